@@ -1,0 +1,25 @@
+"""Files in content/data/ are copied to the same place under the baked content's root."""
+
+from xml.parsers import expat
+
+from .job import BakeError, Job, fingerprint
+
+
+def jobs(content):
+    root = content / "data"
+    for source in sorted(root.rglob("*")):
+        if source.is_file() and not source.name.startswith("."):
+            yield _job(source, source.relative_to(root).as_posix())
+
+
+def _job(source, output):
+    def run(folder):
+        data = source.read_bytes()
+        if source.suffix == ".plist":
+            try:
+                expat.ParserCreate().Parse(data, True)
+            except expat.ExpatError as error:
+                raise BakeError(str(error)) from None
+        (folder / output).write_bytes(data)
+
+    return Job(source, [output], fingerprint(source), run)
