@@ -3,11 +3,12 @@
 import dataclasses
 from pathlib import Path
 
-from . import data, pictures
+from . import data, fonts, pictures
 from .job import fingerprint
 
 KINDS = [
     data,
+    fonts,
     pictures,
 ]
 

@@ -16,8 +16,7 @@ _SKIN_TONES = ("-light", "-medium", "-dark")
 def _installed(name):
     path = CONTENT / "node_modules" / name
     if not path.exists():
-        raise BakeError("the icon set and the typeface are not installed; run scripts/setup, or `npm ci` here",
-                        CONTENT)
+        raise BakeError("the icon set and the typeface are missing; run scripts/setup, or `npm ci`", CONTENT)
     return path
 
 
@@ -26,6 +25,10 @@ def font_file(weight):
         raise BakeError(f"the typeface has no weight {weight}")
     style = f"{weight}{_WEIGHTS[weight]}"
     return _installed(f"@expo-google-fonts/fredoka/{style}/Fredoka_{style}.ttf")
+
+
+def font_licence():
+    return _installed("@expo-google-fonts/fredoka/LICENSE_FONT")
 
 
 @functools.cache

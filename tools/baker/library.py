@@ -161,8 +161,9 @@ def _top_level_elements(path):
     def end(_):
         name, begin = open_elements.pop()
         if name != "defs" and [parent for parent, _ in open_elements] in (["svg"], ["svg", "defs"]):
-            tag_end = data.index(b">", begin) + 1
-            stop = tag_end if data[:tag_end].endswith(b"/>") else data.index(b">", parser.CurrentByteIndex) + 1
+            stop = data.index(b">", begin) + 1
+            if not data.endswith(b"/>", begin, stop):
+                stop = data.index(b">", parser.CurrentByteIndex) + 1
             found.append(svg.without_comments(data[begin:stop].decode()))
 
     parser.StartElementHandler, parser.EndElementHandler = start, end

@@ -9,12 +9,11 @@ from typing import Callable
 from . import assets, svg
 from .job import BakeError, Job, blame, fingerprint, read_table
 from .library import LIBRARY_SUFFIX, TEMPLATE_SUFFIX, Libraries
-from .template import parse_arguments, substitute
+from .template import parse_arguments, parse_size, substitute
 
 SEARCH_PATH = "ipad/"
 
 _SERIES = re.compile(r"\{(\d+)\.\.(\d+)\}")
-_SIZE = re.compile(r"(\d+)x(\d+)")
 
 
 def jobs(content):
@@ -81,9 +80,9 @@ class Gallery:
             self._add_filled(root["data-pressed"], path, path.parent, "pressed", size, {"of": name})
 
     def _add_row(self, source, folder, cells):
-        if len(cells) < 3 or not _SIZE.fullmatch(cells[2]):
+        if len(cells) < 3:
             raise BakeError("a row is: name, template, WIDTHxHEIGHT, then name=value…, with tabs between")
-        template, size = cells[1], tuple(map(int, cells[2].split("x")))
+        template, size = cells[1], parse_size(cells[2])
         for name, arguments in _members(cells[0], parse_arguments(cells[3:])):
             pressed = arguments.pop("pressed", None)
             name = self._add_filled(name, source, folder, template, size, arguments)

@@ -41,7 +41,8 @@ def write(target, baked, names):
         cells.append(f'<g transform="translate({x} {y})">{markup}</g>')
         x, row_height = x + width + _GAP, max(row_height, height)
     ground = '<rect width="100%" height="100%" fill="#7f8ca3"/>'
-    svg.render(svg.document({"width": _WIDTH, "height": y + row_height + _GAP}, ground + "".join(cells)), target)
+    size = {"width": _WIDTH, "height": y + row_height + _GAP}
+    svg.render(svg.document(size, ground + "".join(cells)), target)
 
 
 def _cell(name, image):

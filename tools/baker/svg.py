@@ -82,9 +82,11 @@ def prefix_definitions(markup, prefix):
 def isolate(markup, prefix):
     """Prefixes the ids that the markup defines, and its references to them."""
     own = {f"#{name}" for name in ids(markup)}
-    markup = _REFERENCE.sub(lambda match: f"{match[1]}#{prefix}{match[2][1:]}" if match[2] in own else match[0],
-                            markup)
-    return prefix_definitions(markup, prefix)
+
+    def rename(match):
+        return f"{match[1]}#{prefix}{match[2][1:]}" if match[2] in own else match[0]
+
+    return prefix_definitions(_REFERENCE.sub(rename, markup), prefix)
 
 
 def render(markup, target):

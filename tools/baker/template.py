@@ -55,6 +55,13 @@ def number(text):
     return float(text) if "." in text else int(text)
 
 
+def parse_size(text):
+    match = re.fullmatch(r"(\d+)x(\d+)", text)
+    if not match:
+        raise BakeError(f'"{text}" is not WIDTHxHEIGHT')
+    return int(match[1]), int(match[2])
+
+
 def parse_arguments(cells):
     """["colour=mint", …] as a dictionary."""
     for cell in cells:
