@@ -18,4 +18,7 @@ std::string toString(JNIEnv* env, jstring text);
 /// pending, when the JVM is out of memory.
 jstring toJavaString(JNIEnv* env, std::string_view text);
 
+/// Clears the pending exception and returns its description, or "" when none was pending.
+std::string takeException(JNIEnv* env);
+
 }  // namespace engine::java
