@@ -22,10 +22,10 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def bake(out):
+def bake(out, stamp):
     started = time.monotonic()
     jobs = baker.all_jobs(assets.CONTENT)
-    baked = runner.bake(jobs, out)
+    baked = runner.bake(jobs, out, stamp)
     if baked:
         print(f"baked {baked} of {len(jobs)} in {time.monotonic() - started:.1f} s")
     return jobs
@@ -33,15 +33,17 @@ def bake(out):
 
 def main():
     arguments = parse_arguments()
+    stamp = runner.stamp_of(assets.CONTENT, Path(baker.__file__).parent)
     if arguments.icons:
         print("\n".join(assets.find_icons(arguments.icons)))
     elif arguments.expand:
         print(pictures.gallery(assets.CONTENT).document(arguments.expand))
-    else:
-        jobs = bake(arguments.out)
-        if arguments.sheet:
-            target, *patterns = arguments.sheet
-            sheet.write(Path(target), arguments.out, sheet.select(jobs, patterns))
+    elif arguments.sheet:
+        target, *patterns = arguments.sheet
+        jobs = bake(arguments.out, stamp)
+        sheet.write(Path(target), arguments.out, sheet.select(jobs, patterns))
+    elif not runner.is_untouched(arguments.out, stamp):
+        bake(arguments.out, stamp)
 
 
 if __name__ == "__main__":

@@ -42,7 +42,10 @@ class BakerTest(unittest.TestCase):
 
     def bake(self, kinds=(data, pictures)):
         pictures.gallery.cache_clear()
-        return runner.bake([job for kind in kinds for job in kind.jobs(self.content)], self.out)
+        stamp = runner.stamp_of(self.content)
+        if runner.is_untouched(self.out, stamp):
+            return 0
+        return runner.bake([job for kind in kinds for job in kind.jobs(self.content)], self.out, stamp)
 
     def baked(self):
         return {path.relative_to(self.out).as_posix() for path in self.out.rglob("[!.]*") if path.is_file()}

@@ -39,7 +39,7 @@ def _bitmap_job(content, source, cells):
         svg.render(page, folder / page_name)
         (folder / name).write_text(description, encoding="utf-8")
 
-    digest = fingerprint(page, description, assets.typeface_fingerprint())
+    digest = fingerprint(page, description, svg.renderer_fingerprint())
     return Job(source, [str(name), str(page_name)], digest, run)
 
 

@@ -6,7 +6,7 @@ import re
 from pathlib import Path
 from typing import Callable
 
-from . import assets, svg
+from . import svg
 from .job import BakeError, Job, blame, fingerprint, read_table
 from .library import LIBRARY_SUFFIX, TEMPLATE_SUFFIX, Libraries
 from .template import parse_arguments, parse_size, substitute
@@ -24,7 +24,7 @@ def jobs(content):
 
 def render_job(source, output, document):
     """The job that renders a self-contained document."""
-    digest = fingerprint(document, assets.typeface_fingerprint())
+    digest = fingerprint(document, svg.renderer_fingerprint())
     return Job(source, [output], digest, lambda folder: svg.render(document, folder / output))
 
 

@@ -7,24 +7,44 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
-from .job import BakeError, blame
+from .job import BakeError, blame, fingerprint
 
 MANIFEST = ".manifest.json"
 LOCK = ".lock"
+STAMP = ".stamp"
 
 
-def bake(jobs, out):
+def stamp_of(*roots):
+    """A digest of the names, sizes and times of the sources under the roots: far quicker than their jobs."""
+    files = []
+    for root in roots:
+        for folder, folders, names in os.walk(root):
+            folders[:] = [name for name in folders if name not in ("node_modules", "__pycache__")]
+            for name in names:
+                status = os.lstat(f"{folder}/{name}")
+                files.append((folder, name, status.st_size, status.st_ctime_ns))
+    return fingerprint(sorted(files))
+
+
+def is_untouched(out, stamp):
+    """Whether the last bake finished with this stamp, and all that it made is still there."""
+    try:
+        return (out / STAMP).read_text() == stamp and all(
+            os.path.exists(f"{out}/{name}") for name in _read_manifest(out))
+    except FileNotFoundError:
+        return False
+
+
+def bake(jobs, out, stamp=""):
     """Runs the jobs that are out of date and removes what no job makes any more. Returns how many ran."""
     wanted = _owners(jobs)
     out.mkdir(parents=True, exist_ok=True)
     with open(out / LOCK, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
+        (out / STAMP).unlink(missing_ok=True)
         baked = _read_manifest(out)
         stale = [name for name in baked if name not in wanted]
         due = [job for job in jobs if not _is_current(job, baked, out)]
-        if not stale and not due:
-            return 0
-
         for name in stale:
             (out / name).unlink(missing_ok=True)
             del baked[name]
@@ -35,6 +55,7 @@ def bake(jobs, out):
             _run_all(due, out, baked)
         finally:
             _write_manifest(out, baked)
+        (out / STAMP).write_text(stamp)
         return len(due)
 
 

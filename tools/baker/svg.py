@@ -4,12 +4,14 @@ Every bake assembles every picture to learn whether it changed, and patterns do 
 faster than a tree. Markup that is not well formed is caught when it is rendered.
 """
 
+import functools
 import os
 import re
+from pathlib import Path
 from xml.sax.saxutils import unescape
 
 from . import assets
-from .job import BakeError, run_tool
+from .job import BakeError, fingerprint, run_tool
 
 _COMMENT = re.compile(r"<!--.*?-->", re.S)
 _ROOT = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.S)
@@ -87,6 +89,12 @@ def isolate(markup, prefix):
         return f"{match[1]}#{prefix}{match[2][1:]}" if match[2] in own else match[0]
 
     return prefix_definitions(_REFERENCE.sub(rename, markup), prefix)
+
+
+@functools.cache
+def renderer_fingerprint():
+    """Covers all that decides a rendered picture besides its document."""
+    return fingerprint(Path(__file__), assets.typeface_fingerprint())
 
 
 def render(markup, target):
