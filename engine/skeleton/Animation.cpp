@@ -37,7 +37,8 @@ void blendInto(std::span<Part> parts, Value Owner::*property, const std::vector<
         Value value = key->value;
         if (key != &keys.back()) {
             const Key<Value>& next = key[1];
-            value = blend(value, next.value, key->easing.progress((time - key->time) / (next.time - key->time)));
+            value =
+                blend(value, next.value, key->easing.progress((time - key->time) / (next.time - key->time)));
         }
         Value& shown = parts[target].*property;
         shown = weight < 1 ? blend(shown, value, weight) : value;

@@ -8,7 +8,8 @@ Easing readEasing(const Json& key) {
     if (curve == key.end()) return {};
     if (curve->is_array() && curve->size() == 4) {
         const Json& handles = *curve;
-        return Easing::bezier({number(handles[0]), number(handles[1])}, {number(handles[2]), number(handles[3])});
+        return Easing::bezier({number(handles[0]), number(handles[1])},
+                              {number(handles[2]), number(handles[3])});
     }
     if (*curve == "stepped") return Easing::stepped();
     if (*curve == "linear") return {};
@@ -41,7 +42,8 @@ SkeletonEvent readEvent(const Json& key, const Json& declarations) {
     const auto name = key.at("name").get<std::string>();
     Json values = declarations.at(name);
     values.update(key);
-    if (!values.value("int", Json(0)).is_number_integer()) throw FormatError("bad int in event \"" + name + '"');
+    if (!values.value("int", Json(0)).is_number_integer())
+        throw FormatError("bad int in event \"" + name + '"');
     return {name, values.value("int", 0), number(values, "float", 0), values.value("string", "")};
 }
 
@@ -58,10 +60,10 @@ public:
         for (const auto& [slot, timelines] : table(json, "slots")) {
             readSlot(indexOf(context_.data.slots, slot), timelines);
         }
-        animation_.drawOrders =
-            readKeys(json, "drawOrder", [&](const Json& key) { return readDrawOrder(key, context_.data.slots); });
-        animation_.events =
-            readKeys(json, "events", [&](const Json& key) { return readEvent(key, context_.root.at("events")); });
+        animation_.drawOrders = readKeys(
+            json, "drawOrder", [&](const Json& key) { return readDrawOrder(key, context_.data.slots); });
+        animation_.events = readKeys(
+            json, "events", [&](const Json& key) { return readEvent(key, context_.root.at("events")); });
         return std::move(animation_);
     }
 

@@ -30,7 +30,8 @@ void readSkinnedVertices(Attachment& attachment, const Json& numbers, const Cont
         attachment.vertices.push_back({attachment.influences.size(), count, {}});
         for (std::size_t pull = 0; pull < count; ++pull, i += 4) {
             attachment.influences.push_back({index(numbers.at(i), context.data.bones.size()),
-                                             pointAt(numbers, i + 1) * context.scale, number(numbers.at(i + 3))});
+                                             pointAt(numbers, i + 1) * context.scale,
+                                             number(numbers.at(i + 3))});
         }
     }
 }
@@ -49,9 +50,11 @@ void readRegion(Attachment& attachment, const Json& json, std::size_t bone, cons
     const Transform toBone = placement(json, context.scale).transform();
     const Size size = Size{number(json.at("width")), number(json.at("height"))} * context.scale;
     const Rect& kept = picture.kept;
-    for (const Vec2 corner : {kept.origin(), {kept.maxX(), kept.y}, {kept.maxX(), kept.maxY()}, {kept.x, kept.maxY()}}) {
+    for (const Vec2 corner :
+         {kept.origin(), {kept.maxX(), kept.y}, {kept.maxX(), kept.maxY()}, {kept.x, kept.maxY()}}) {
         const Vec2 fromCenter = Vec2{corner.x * size.width, corner.y * size.height} - size.center();
-        addRigidVertex(attachment, bone, toBone.apply(fromCenter), picture.texCoord({corner.x, 1 - corner.y}));
+        addRigidVertex(attachment, bone, toBone.apply(fromCenter),
+                       picture.texCoord({corner.x, 1 - corner.y}));
     }
     attachment.triangles = {0, 1, 2, 0, 2, 3};
 }
@@ -65,7 +68,8 @@ void readSurface(Attachment& attachment, const Json& json, const Atlas& atlas) {
     if (count > kMostVertices || uvs.size() != 2 * count || triangles.size() % 3 != 0) {
         throw FormatError("the lists of mesh \"" + attachment.name + "\" do not match");
     }
-    for (std::size_t i = 0; i < count; ++i) attachment.vertices[i].texCoord = picture.texCoord(pointAt(uvs, 2 * i));
+    for (std::size_t i = 0; i < count; ++i)
+        attachment.vertices[i].texCoord = picture.texCoord(pointAt(uvs, 2 * i));
     for (const Json& corner : triangles) {
         attachment.triangles.push_back(static_cast<std::uint16_t>(index(corner, count)));
     }
@@ -73,10 +77,11 @@ void readSurface(Attachment& attachment, const Json& json, const Atlas& atlas) {
 
 }  // namespace
 
-Attachment readAttachment(const std::string& name, const Json& json, const SlotData& slot, const Context& context) {
+Attachment readAttachment(const std::string& name, const Json& json, const SlotData& slot,
+                          const Context& context) {
     // "hull" and "edges" matter only to an editor.
-    allowOnly(json, {"type", "name", "path", "color", "x", "y", "rotation", "scaleX", "scaleY", "width", "height",
-                     "vertices", "uvs", "triangles", "hull", "edges"});
+    allowOnly(json, {"type", "name", "path", "color", "x", "y", "rotation", "scaleX", "scaleY", "width",
+                     "height", "vertices", "uvs", "triangles", "hull", "edges"});
     Attachment attachment{json.value("name", name)};
     const std::string type = json.value("type", "region");
     if (type == "region") {

@@ -34,7 +34,8 @@ void Pose::updateWorld() {
 
 Vec2 Pose::worldVertex(const Attachment& attachment, const Attachment::Vertex& vertex) const {
     Vec2 sum;
-    for (const auto& pull : std::span(attachment.influences).subspan(vertex.firstInfluence, vertex.influenceCount)) {
+    for (const auto& pull :
+         std::span(attachment.influences).subspan(vertex.firstInfluence, vertex.influenceCount)) {
         sum += bones_[pull.bone].world.apply(pull.position) * pull.weight;
     }
     return sum;

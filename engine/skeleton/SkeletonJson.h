@@ -51,7 +51,8 @@ struct Context {
     float scale;
 };
 
-Attachment readAttachment(const std::string& name, const Json& json, const SlotData& slot, const Context& context);
+Attachment readAttachment(const std::string& name, const Json& json, const SlotData& slot,
+                          const Context& context);
 Animation readAnimation(const std::string& name, const Json& json, const Context& context);
 
 }  // namespace engine::skeleton_json

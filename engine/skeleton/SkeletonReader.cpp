@@ -9,7 +9,8 @@ using namespace skeleton_json;
 
 BoneData readBone(const Json& json, const Context& context) {
     allowOnly(json, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length", "color"});
-    BoneData bone{json.at("name"), {}, placement(json, context.scale), number(json, "length", 0) * context.scale};
+    BoneData bone{
+        json.at("name"), {}, placement(json, context.scale), number(json, "length", 0) * context.scale};
     if (json.contains("parent")) bone.parent = indexOf(context.data.bones, json.at("parent"));
     return bone;
 }

@@ -25,7 +25,8 @@ void Tracks::set(int track, const Animation& animation, bool loop) {
     replace(track, Queued{{&animation, loop}, 0, {}});
 }
 
-void Tracks::add(int track, const Animation& animation, bool loop, float delay, std::function<void()> onStart) {
+void Tracks::add(int track, const Animation& animation, bool loop, float delay,
+                 std::function<void()> onStart) {
     Track& state = at(track);
     Queued entry{{&animation, loop}, delay, std::move(onStart)};
     if (!state.current) return replace(track, std::move(entry));
@@ -56,8 +57,9 @@ void Tracks::advance(int track, double seconds) {
     Track& state = at(track);
     while (state.current) {
         // Time is spent only up to a hand-over; the successor gets the rest.
-        const double toHandOver =
-            state.queue.empty() ? HUGE_VAL : std::max(state.queue.front().startsAt - state.current->time, 0.0);
+        const double toHandOver = state.queue.empty()
+                                      ? HUGE_VAL
+                                      : std::max(state.queue.front().startsAt - state.current->time, 0.0);
         const double spent = std::min(seconds, toHandOver);
         state.current->time += spent;
         if (state.fading) state.fading->time += spent;

@@ -45,10 +45,11 @@ public:
     /// Drops the queue, ends the current animation and starts this one.
     void set(int track, const Animation& animation, bool loop);
 
-    /// Queues an animation, or starts it on an idle track. With a positive `delay` it starts that many seconds
-    /// after the one before it started; otherwise when that one ends (or its present loop does), less the mix
-    /// time, plus `delay`. `onStart` runs just before its Start notice.
-    void add(int track, const Animation& animation, bool loop, float delay, std::function<void()> onStart = {});
+    /// Queues an animation, or starts it on an idle track. With a positive `delay` it starts that many
+    /// seconds after the one before it started; otherwise when that one ends (or its present loop does), less
+    /// the mix time, plus `delay`. `onStart` runs just before its Start notice.
+    void add(int track, const Animation& animation, bool loop, float delay,
+             std::function<void()> onStart = {});
 
     /// Drops the queue and ends the current animation.
     void clear(int track);

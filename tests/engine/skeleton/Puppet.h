@@ -79,7 +79,8 @@ inline testing::AssertionResult near(const engine::Rect& actual, const engine::R
     const float error = (actual.origin() - expected.origin()).length() +
                         std::abs(actual.width - expected.width) + std::abs(actual.height - expected.height);
     if (error < 1e-3f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual.x << ", " << actual.y << ", " << actual.width << ", " << actual.height;
+    return testing::AssertionFailure()
+           << actual.x << ", " << actual.y << ", " << actual.width << ", " << actual.height;
 }
 
 }  // namespace puppet
