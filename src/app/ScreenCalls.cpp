@@ -1,0 +1,7 @@
+#include "bridge/ScreenCalls.h"
+
+void tellCurrentSceneOfPurchase(const std::string&) {}
+
+void showVideoInvitation() {}
+
+void removeVideoInvitation() {}
