@@ -6,11 +6,13 @@ using engine::java::toString;
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_princesscare_PubShareService_didPurchaseSuccess(JNIEnv* env, jclass, jstring productId) {
+JNIEXPORT void JNICALL Java_princesscare_PubShareService_didPurchaseSuccess(JNIEnv* env, jclass,
+                                                                            jstring productId) {
     PubShareService::didPurchaseSuccess(toString(env, productId));
 }
 
-JNIEXPORT void JNICALL Java_princesscare_PubShareService_productPurchaseSucceeded(JNIEnv* env, jclass, jstring productId) {
+JNIEXPORT void JNICALL Java_princesscare_PubShareService_productPurchaseSucceeded(JNIEnv* env, jclass,
+                                                                                  jstring productId) {
     PubShareService::productPurchaseSucceeded(toString(env, productId));
 }
 

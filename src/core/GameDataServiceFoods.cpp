@@ -26,7 +26,8 @@ void GameDataService::initCurrentFood() {
     ownedFoods_.emplace();
     for (const KVT_foodInfo& food : foods_) {
         const int count = store().getInt(savekey::foodCount(food.getFoodId()));
-        if (count > 0) ownedFoods_->emplace_back(KVT_HavefoodInfo::createWithFoodInfo(&food)).setFoodNum(count);
+        if (count > 0)
+            ownedFoods_->emplace_back(KVT_HavefoodInfo::createWithFoodInfo(&food)).setFoodNum(count);
     }
 }
 
@@ -48,7 +49,8 @@ void GameDataService::addOneFoodByfoodIndex(int foodId) {
     const KVT_foodInfo* food = getFoodInfoByfoodIndex(foodId);
     if (!food) return;
     auto owned = findOwnedFood(food->getFoodId());
-    if (owned == ownedFoods().end()) owned = ownedFoods().insert(owned, KVT_HavefoodInfo::createWithFoodInfo(food));
+    if (owned == ownedFoods().end())
+        owned = ownedFoods().insert(owned, KVT_HavefoodInfo::createWithFoodInfo(food));
     saveCount(*owned, saturatingSum(owned->getFoodNum(), 1));
 }
 
