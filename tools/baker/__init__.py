@@ -3,13 +3,14 @@
 import dataclasses
 from pathlib import Path
 
-from . import data, fonts, pictures, sounds
+from . import data, fonts, pictures, skeletons, sounds
 from .job import fingerprint
 
 KINDS = [
     data,
     fonts,
     pictures,
+    skeletons,
     sounds,
 ]
 
