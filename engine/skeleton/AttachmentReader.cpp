@@ -11,8 +11,8 @@ Vec2 pointAt(const Json& numbers, std::size_t first) {
     return {number(numbers.at(first)), number(numbers.at(first + 1))};
 }
 
-void addRigidVertex(Attachment& attachment, std::size_t bone, Vec2 position, Vec2 texCoord = {}) {
-    attachment.vertices.push_back({attachment.influences.size(), 1, texCoord});
+void addRigidVertex(Attachment& attachment, std::size_t bone, Vec2 position) {
+    attachment.vertices.push_back({attachment.influences.size(), 1});
     attachment.influences.push_back({bone, position});
 }
 
@@ -27,7 +27,7 @@ void readRigidVertices(Attachment& attachment, const Json& numbers, std::size_t 
 void readSkinnedVertices(Attachment& attachment, const Json& numbers, const Context& context) {
     for (std::size_t i = 0; i < numbers.size();) {
         const std::size_t count = index(numbers.at(i++), numbers.size());
-        attachment.vertices.push_back({attachment.influences.size(), count, {}});
+        attachment.vertices.push_back({attachment.influences.size(), count});
         for (std::size_t pull = 0; pull < count; ++pull, i += 4) {
             attachment.influences.push_back({index(numbers.at(i), context.data.bones.size()),
                                              pointAt(numbers, i + 1) * context.scale,
@@ -53,8 +53,8 @@ void readRegion(Attachment& attachment, const Json& json, std::size_t bone, cons
     for (const Vec2 corner :
          {kept.origin(), {kept.maxX(), kept.y}, {kept.maxX(), kept.maxY()}, {kept.x, kept.maxY()}}) {
         const Vec2 fromCenter = Vec2{corner.x * size.width, corner.y * size.height} - size.center();
-        addRigidVertex(attachment, bone, toBone.apply(fromCenter),
-                       picture.texCoord({corner.x, 1 - corner.y}));
+        addRigidVertex(attachment, bone, toBone.apply(fromCenter));
+        attachment.texCoords.push_back(picture.texCoord({corner.x, 1 - corner.y}));
     }
     attachment.triangles = {0, 1, 2, 0, 2, 3};
 }
@@ -68,8 +68,9 @@ void readSurface(Attachment& attachment, const Json& json, const Atlas& atlas) {
     if (count > kMostVertices || uvs.size() != 2 * count || triangles.size() % 3 != 0) {
         throw FormatError("the lists of mesh \"" + attachment.name + "\" do not match");
     }
-    for (std::size_t i = 0; i < count; ++i)
-        attachment.vertices[i].texCoord = picture.texCoord(pointAt(uvs, 2 * i));
+    for (std::size_t i = 0; i < count; ++i) {
+        attachment.texCoords.push_back(picture.texCoord(pointAt(uvs, 2 * i)));
+    }
     for (const Json& corner : triangles) {
         attachment.triangles.push_back(static_cast<std::uint16_t>(index(corner, count)));
     }

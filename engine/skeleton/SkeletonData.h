@@ -44,12 +44,12 @@ struct Attachment {
     struct Vertex {
         std::size_t firstInfluence = 0;
         std::size_t influenceCount = 1;
-        Vec2 texCoord;
     };
 
     std::string name;
     std::vector<Influence> influences;
     std::vector<Vertex> vertices;
+    std::vector<Vec2> texCoords;           ///< One for each vertex.
     std::vector<std::uint16_t> triangles;  ///< Three vertex indices each.
     std::size_t page = 0;                  ///< Of the atlas.
     Rgba tint;

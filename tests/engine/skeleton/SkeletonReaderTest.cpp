@@ -37,7 +37,7 @@ TEST(SkeletonReader, RegionsShowTheirOwnPixelsAlsoWhenTurnedAndTrimmed) {
     };
     for (const auto& [name, pixels] : cases) {
         for (std::size_t corner = 0; corner < 4; ++corner) {
-            const Vec2 texCoord = pictures.at(name).vertices.at(corner).texCoord;
+            const Vec2 texCoord = pictures.at(name).texCoords.at(corner);
             EXPECT_NEAR(texCoord.x * 200, pixels[corner].x, 1e-3) << name << corner;
             EXPECT_NEAR(texCoord.y * 100, pixels[corner].y, 1e-3) << name << corner;
         }
