@@ -22,11 +22,12 @@ def _job(source, libraries, code):
     lines = script.read(source)
     rig = Rig(lines, source.parent)
     atlas = Atlas(rig, lambda markup: libraries.assemble(markup, source.parent))
-    base = pictures.SEARCH_PATH + rig.name
+    skeleton = f"{pictures.SEARCH_PATH}{rig.name}.json"
+    index, page = (f"{pictures.SEARCH_PATH}{rig.atlas}.{suffix}" for suffix in ("atlas", "png"))
 
     def run(folder):
-        regions = atlas.write(folder / f"{base}.png", folder / f"{base}.atlas")
-        (folder / f"{base}.json").write_text(json.dumps(document.build(rig, regions), separators=(",", ":")))
+        regions = atlas.write(folder / page, folder / index)
+        (folder / skeleton).write_text(json.dumps(document.build(rig, regions), separators=(",", ":")))
 
     digest = fingerprint(code, [line.text for line in lines], atlas.survey)
-    return Job(source, [f"{base}.json", f"{base}.atlas", f"{base}.png"], digest, run)
+    return Job(source, [skeleton, index, page], digest, run)

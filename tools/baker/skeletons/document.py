@@ -15,6 +15,9 @@ _TIMELINES = {
 }
 # The engine turns the shorter way between two keys, so keys must be less than half a turn apart.
 _LONGEST_TURN = 120
+# A mesh is four triangles that meet in the middle of the picture.
+_FAN = ((0.5, 0.5), (0, 0), (1, 0), (1, 1), (0, 1))
+_FAN_TRIANGLES = [0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1]
 
 
 def build(rig, regions):
@@ -31,7 +34,8 @@ def build(rig, regions):
         "skins": {"default": {slot.name: {name: _attachment(rig, slot, attachment, regions)
                                           for name, attachment in slot.attachments.items()}
                               for slot in rig.slots.values()}},
-        "events": {key["name"]: {} for animation in animations.values() for key in animation.get("events", ())},
+        "events": {key["name"]: rig.event_values.get(key["name"], {})
+                   for animation in animations.values() for key in animation.get("events", ())},
         "animations": animations,
     }
 
@@ -58,9 +62,19 @@ def _attachment(rig, slot, attachment, regions):
     x, y = (centre - pivot * size
             for centre, pivot, size in zip(region.centre, attachment.pivot, attachment.drawing.size))
     cos, sin = math.cos(math.radians(attachment.turn)), math.sin(math.radians(attachment.turn))
-    return {"path": region.name, "width": region.width, "height": region.height,
-            **_rounded(x=(side * x * cos - y * sin) * rig.scale, y=-(side * x * sin + y * cos) * rig.scale,
-                       rotation=-attachment.turn, scaleX=side / rig.density, scaleY=1 / rig.density)}
+
+    def on_bone(u, v):
+        """Where a point of the region lies, given as fractions from its top left corner."""
+        across = side * (x * rig.scale + (u - 0.5) * region.width / rig.density)
+        down = y * rig.scale + (v - 0.5) * region.height / rig.density
+        return _rounded(x=across * cos - down * sin, y=-(across * sin + down * cos))
+
+    if attachment.as_mesh:
+        return {"type": "mesh", "path": region.name, "triangles": _FAN_TRIANGLES,
+                "uvs": [value for point in _FAN for value in point],
+                "vertices": [value for point in _FAN for value in on_bone(*point).values()]}
+    return {"path": region.name, "width": region.width, "height": region.height, **on_bone(0.5, 0.5),
+            **_rounded(rotation=-attachment.turn, scaleX=side / rig.density, scaleY=1 / rig.density)}
 
 
 def _animation(rig, clip, setup):

@@ -37,6 +37,7 @@ class Picture:
     pivot: tuple[float, float]
     turn: float
     mirrored: bool
+    as_mesh: bool
 
 
 @dataclasses.dataclass(frozen=True)
@@ -72,6 +73,7 @@ class Rig:
         self.followers = []
         self.props = set()
         self.effects = []
+        self.event_values = {}
         self.animations = {}
         self.motions = {}
         self._layers = {None: []}
@@ -99,7 +101,8 @@ class Rig:
         else:
             raise BakeError("an indented line belongs under an animation or a motion")
 
-    def do_skeleton(self, name, *, origin="0,0", scale="1", density="1"):
+    def do_skeleton(self, name, *, origin="0,0", scale="1", density="1", atlas=None):
+        self.atlas = atlas or name
         self.name, self.scale, self.density = name, number(scale), number(density)
         x, y = pair(origin)
         self.bones["root"] = Bone(None, (-x / self.scale, y / self.scale))
@@ -139,12 +142,13 @@ class Rig:
         self._layers.setdefault(name, [])
         self._layer = name
 
-    def do_slot(self, name, bone, *symbols, pivot=None, size="1", turn="0", color=None, mirror="no", hidden="no"):
+    def do_slot(self, name, bone, *symbols, pivot=None, size="1", turn="0", color=None, mirror="no", hidden="no",
+                mesh="no"):
         pivot = pair(pivot) if pivot else look_up(self.bones, bone, "bone").place
         if mirror == "yes":
             pivot = (-pivot[0], pivot[1])
         pictures = {symbol: Picture(Drawing(self._symbols.get(symbol, ""), symbol, pair(size), color),
-                                    pivot, number(turn), mirror == "yes") for symbol in symbols}
+                                    pivot, number(turn), mirror == "yes", mesh == "yes") for symbol in symbols}
         self._add_slot(Slot(name, bone, pictures, None if hidden == "yes" else next(iter(pictures), None)))
 
     def do_box(self, name, bone, corner, opposite):
@@ -165,6 +169,9 @@ class Rig:
             self.effects.append(f"effect_{index + 1}")
             self.do_bone(self.effects[-1], parent)
             self.do_slot(self.effects[-1], self.effects[-1], *symbols, pivot="0,0", hidden="yes")
+
+    def do_event(self, name, whole, fraction, text):
+        self.event_values[name] = {"int": int(number(whole)), "float": number(fraction), "string": text}
 
     def do_animation(self, name, seconds, *, overlay="no"):
         self._clip = self.animations[name] = Clip(number(seconds), overlay == "yes")
