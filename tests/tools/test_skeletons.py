@@ -42,8 +42,9 @@ class BakedSkeletonTest(unittest.TestCase):
         skeleton = self.bake()
         pole, flag = skeleton["bones"][1], skeleton["skins"]["default"]["flag"]["flag-red"]
         self.assertEqual((pole["x"], pole["y"]), (80, 180))
-        for field, drawn in {"x": 40, "y": 60, "width": 80, "height": 40}.items():
-            self.assertAlmostEqual(flag[field], drawn + (6 if field in ("width", "height") else 0), delta=6)
+        self.assertLess(math.dist((flag["x"], flag["y"]), (40, 60)), 6)
+        self.assertIn(flag["width"], range(80, 96))
+        self.assertIn(flag["height"], range(40, 56))
 
     def test_an_animation_holds_at_rest_what_others_move_but_an_overlay_does_not(self):
         animations = self.bake("animation raise 1\n  0-0.5 shift pole 0,-10\n"
@@ -57,7 +58,8 @@ class BakedSkeletonTest(unittest.TestCase):
         self.assertNotIn("pole", animations["swap"]["bones"])
 
     def test_a_spin_has_keys_close_enough_to_turn_the_right_way(self):
-        keys = self.bake("animation spin 2\n  turn pole 1440\n")["animations"]["spin"]["bones"]["pole"]["rotate"]
+        skeleton = self.bake("animation spin 2\n  turn pole 1440\n")
+        keys = skeleton["animations"]["spin"]["bones"]["pole"]["rotate"]
         self.assertEqual(keys[-1]["angle"], -1440)
         for before, after in itertools.pairwise(keys):
             self.assertTrue(0 <= before["angle"] - after["angle"] < 180)

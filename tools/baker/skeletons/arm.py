@@ -9,6 +9,7 @@ import math
 
 DRAWN_LENGTH = 100
 
+_PARTS = ("shoulder", "upper_arm", "elbow", "forearm", "hand", "palm")
 _LONGEST_STRETCH = 1.15
 _TIGHTEST_FOLD = 0.55
 _ELBOW_LEANS = (0.6, 1.0, -0.3)  # outward, down, towards the viewer
@@ -30,7 +31,7 @@ class Arm:
     stays upright, while the palm turns with the forearm."""
 
     def __init__(self, side, upper_length, lower_length, outward):
-        self.bones = [f"{part}_{side}" for part in ("shoulder", "upper_arm", "elbow", "forearm", "hand", "palm")]
+        self.bones = [f"{part}_{side}" for part in _PARTS]
         self.shoulder, self.upper_arm, self.elbow, self.forearm, self.hand, self.palm = self.bones
         self._upper, self._lower, self._outward = upper_length, lower_length, outward
 

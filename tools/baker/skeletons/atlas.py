@@ -14,6 +14,7 @@ _CELL_LEFT, _CELL_TOP, _CELL_WIDTH, _CELL_HEIGHT = -400, -400, 800, 1200
 _SURVEY_STEP = 4
 _MARGIN = 2
 _LARGEST_PAGE = 2048
+_FILTERS_THAT_LOOK_UP = (2, 3, 4)
 
 
 @dataclasses.dataclass
@@ -46,7 +47,7 @@ class Atlas:
     def write(self, page, index):
         """Writes the page and its index, and returns the region of each drawing."""
         svg.render(self.survey, page)
-        regions = dict(zip(self._drawings, self._measure(_filtered_rows(page.read_bytes()))))
+        regions = dict(zip(self._drawings, self._measure(list(_filtered_rows(page.read_bytes())))))
         width, height = pack(list(regions.values()))
         svg.render(self._document(width, height, map(self._placed, regions, regions.values())), page)
 
@@ -87,10 +88,10 @@ def _use(drawing):
 
 
 def _filtered_rows(png):
-    """The rows of an 8-bit RGBA PNG, as they are stored.
+    """Yields the rows of an 8-bit RGBA PNG with their filters left on.
 
-    A filtered row is zero wherever the picture is empty, to within a pixel, which is all that trimming
-    needs; undoing the filters in Python would take longer than the rest of the bake.
+    Such rows are zero around a drawing, to within a pixel, which is all that trimming needs; undoing
+    the filters in Python would take longer than the rest of the bake.
     """
     width, = struct.unpack_from(">I", png, 16)
     compressed, position = b"", 8
@@ -100,7 +101,12 @@ def _filtered_rows(png):
             compressed += png[position + 8:position + 8 + length]
         position += length + 12
     data, stride = zlib.decompress(compressed), 1 + 4 * width
-    return [data[start + 1:start + stride] for start in range(0, len(data), stride)]
+    row = empty = bytes(stride - 1)
+    for start in range(0, len(data), stride):
+        stored = data[start + 1:start + stride]
+        repeats_the_row_above = stored == empty and data[start] in _FILTERS_THAT_LOOK_UP
+        row = row if repeats_the_row_above else stored
+        yield row
 
 
 def _inked_bounds(rows):
@@ -117,8 +123,8 @@ def pack(regions):
     """Gives each region its place, on the smallest page that it finds, and returns the page's size."""
     regions = sorted(regions, key=lambda region: -region.height)
     widest = max(region.width for region in regions)
-    pages = [(width, _stack(regions, width)) for width in range(256, _LARGEST_PAGE + 1, 128) if width >= widest]
-    pages = [page for page in pages if page[1] <= _LARGEST_PAGE]
+    widths = (width for width in range(256, _LARGEST_PAGE + 1, 128) if width >= widest)
+    pages = [(width, height) for width in widths if (height := _stack(regions, width)) <= _LARGEST_PAGE]
     if not pages:
         raise BakeError(f"the drawings do not fit on a page of {_LARGEST_PAGE} x {_LARGEST_PAGE}")
     width, _ = min(pages, key=math.prod)

@@ -142,8 +142,8 @@ class Rig:
         self._layers.setdefault(name, [])
         self._layer = name
 
-    def do_slot(self, name, bone, *symbols, pivot=None, size="1", turn="0", color=None, mirror="no", hidden="no",
-                mesh="no"):
+    def do_slot(self, name, bone, *symbols, pivot=None, size="1", turn="0", color=None, mirror="no",
+                hidden="no", mesh="no"):
         pivot = pair(pivot) if pivot else look_up(self.bones, bone, "bone").place
         if mirror == "yes":
             pivot = (-pivot[0], pivot[1])

@@ -34,7 +34,7 @@ def read(path, variables=None):
     lines = []
     for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
         with blame(f"{path}:{number}"):
-            text = _VARIABLE.sub(lambda match: look_up(variables, match[1], "variable"), _COMMENT.sub("", raw))
+            text = _VARIABLE.sub(lambda use: look_up(variables, use[1], "variable"), _COMMENT.sub("", raw))
             match text.split():
                 case []:
                     pass
@@ -55,7 +55,8 @@ def look_up(table, name, kind):
 
 def split_options(words):
     """The plain words, and the name=value ones as a dictionary."""
-    return [word for word in words if "=" not in word], dict(word.split("=", 1) for word in words if "=" in word)
+    options = dict(word.split("=", 1) for word in words if "=" in word)
+    return [word for word in words if "=" not in word], options
 
 
 def call(owner, verb, *arguments, **options):
