@@ -1,7 +1,16 @@
 #include "bridge/ScreenCalls.h"
 
-void tellCurrentSceneOfPurchase(const std::string&) {}
+#include "kit/WZAutoWarnVideo.h"
+#include "kit/WZIAPScene.h"
 
-void showVideoInvitation() {}
+void tellCurrentSceneOfPurchase(const std::string& productId) {
+    if (gCurIAP) gCurIAP->productPurchaseSucceeded(productId.c_str());
+}
 
-void removeVideoInvitation() {}
+void showVideoInvitation() {
+    WZAutoWarnVideo::getInstance()->showWarnVideo();
+}
+
+void removeVideoInvitation() {
+    WZAutoWarnVideo::getInstance()->removeWarn();
+}

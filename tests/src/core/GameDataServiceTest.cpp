@@ -93,7 +93,8 @@ TEST_F(GameData, OnlyChangesArePostedAndCoinsDoNotWrapAround) {
 TEST_F(GameData, OwnedFoodsKeepTheirOrderAndMirrorTheSave) {
     const auto owned = [&] {
         std::vector<std::pair<int, int>> counts;
-        for (const auto& food : data.getCurrentFoodsArry()) counts.emplace_back(food.getFoodId(), food.getFoodNum());
+        for (const auto& food : data.getCurrentFoodsArry())
+            counts.emplace_back(food.getFoodId(), food.getFoodNum());
         return counts;
     };
     store().setInt("FOOD_22_BUY_NUM", 1);
@@ -112,7 +113,8 @@ TEST_F(GameData, OwnedFoodsKeepTheirOrderAndMirrorTheSave) {
 TEST_F(GameData, AFoodUnlockedEarlyIsNotNewAtItsLevel) {
     data.setFoodUnlockByCoins(11, true);
     EXPECT_TRUE(store().getBool("FOOD_11_UNLCOK_BYCOINS"));
-    EXPECT_THAT(data.getNewUnlockFoodsArrayByLevel(2), ElementsAre(testing::Property(&KVT_foodInfo::getFoodId, 22)));
+    EXPECT_THAT(data.getNewUnlockFoodsArrayByLevel(2),
+                ElementsAre(testing::Property(&KVT_foodInfo::getFoodId, 22)));
 }
 
 TEST_F(GameData, ALevelWithoutMaximaGivesZeroEverywhere) {
@@ -127,7 +129,8 @@ TEST_F(GameData, ALevelWithoutMaximaGivesZeroEverywhere) {
 
 TEST_F(GameData, DisplayAges) {
     data.setCurrentLevel(7);
-    const std::pair<int, int> cases[] = {{0, 6}, {2, 1}, {3, 3}, {28, 26}, {29, 29}, {30, 30}, {31, 1}, {-1, 1}};
+    const std::pair<int, int> cases[] = {{0, 6},   {2, 1},   {3, 3},  {28, 26},
+                                         {29, 29}, {30, 30}, {31, 1}, {-1, 1}};
     for (const auto& [level, age] : cases) EXPECT_EQ(data.getCurrentDisplayLevel(level), age) << level;
 }
 

@@ -10,8 +10,9 @@
 TEST(WZLanguages, ReadsTheTableOfTheUsersLanguage) {
     const std::string essay(50'000, 'x');
     TempFolder content;
-    content.write("en.txt", "\"title\" = \"Old\"; a remark \"title\"=\"Hello\";\n\"blank\" = \"\";\n\"essay\" = \"" +
-                                essay + "\";\n\"last\" = \"unfinished");
+    content.write("en.txt",
+                  "\"title\" = \"Old\"; a remark \"title\"=\"Hello\";\n\"blank\" = \"\";\n\"essay\" = \"" +
+                      essay + "\";\n\"last\" = \"unfinished");
     content.write("jp.txt", R"("title" = "こんにちは";)");
     engine::files::setContentRoot(content.path());
 

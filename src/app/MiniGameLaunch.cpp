@@ -1,0 +1,18 @@
+#include "minigames/framework/MiniGameLaunch.h"
+
+using namespace engine;
+
+Scene* createMiniGameScene(int id) {
+    switch (id) {
+        case 1: return Scene::create();
+        case 2: return Scene::create();
+        case 3: return Scene::create();
+        case 4: return Scene::create();
+        case 5: return Scene::create();
+        case 6: return Scene::create();
+        case 7: return Scene::create();
+        case 8: return Scene::create();
+        case 9: return Scene::create();
+        default: return nullptr;
+    }
+}

@@ -1,0 +1,35 @@
+#include "kit/Screens.h"
+
+using namespace engine;
+
+Scene* createTitleScene() {
+    return Scene::create();
+}
+
+Scene* createMapScene() {
+    return Scene::create();
+}
+
+Scene* createCareRoomScene() {
+    return Scene::create();
+}
+
+Scene* createDiningRoomScene() {
+    return Scene::create();
+}
+
+Scene* createBedroomScene() {
+    return Scene::create();
+}
+
+Scene* createFoodShopScene() {
+    return Scene::create();
+}
+
+Scene* createMiniGameHubScene() {
+    return Scene::create();
+}
+
+Node* createEnergyDialog() {
+    return Node::create();
+}
