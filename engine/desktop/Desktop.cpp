@@ -120,10 +120,10 @@ private:
         if (std::exchange(minimised_, minimised) == minimised) return;
         if (minimised) {
             application_.enterBackground();
+            if (options_.onMinimised) options_.onMinimised();
         } else {
             application_.enterForeground();
         }
-        if (options_.onMinimised) options_.onMinimised(minimised);
     }
 
     void close() const {

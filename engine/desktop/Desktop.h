@@ -22,8 +22,8 @@ struct DesktopOptions {
     std::function<void()> onCloseRequest;
     /// Runs once, after the application's launch and before the first step.
     std::function<void()> afterLaunch;
-    /// Told of minimising and restoring, after the application.
-    std::function<void(bool minimised)> onMinimised;
+    /// The window has been minimised, and the application told.
+    std::function<void()> onMinimised;
 };
 
 /// Opens the save, the sound and a window, and runs the application on the calling thread until it quits.

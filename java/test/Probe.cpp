@@ -23,7 +23,8 @@ JNIEXPORT jstring JNICALL Java_princesscare_Probe_relay(JNIEnv* env, jclass, jst
     const std::string methodName = java::toString(env, method);
     std::string answer;
     for (int i = 0; i < times; ++i) {
-        answer = java::call<std::string>(className.c_str(), methodName.c_str(), java::toString(env, text), i, true);
+        answer = java::call<std::string>(className.c_str(), methodName.c_str(), java::toString(env, text), i,
+                                         true);
     }
     return java::toJavaString(env, answer);
 }
@@ -52,14 +53,14 @@ JNIEXPORT jstring JNICALL Java_princesscare_Probe_callEveryService(JNIEnv* env, 
     journal::listen([&](const journal::Event& event) {
         if (event.kind == journal::Kind::Log) log += event.name + "\n";
     });
-    for (auto call : {loadADJNI, removeADJNI, moveAdTopJNI, moveAdDownJNI, showADInterstritialJNI,
-                      loadRewardVideoJNI, showUnityAdsJNI, loadInmobiJNI, showTJJNI, showMoreAppJNI,
-                      loadChartBoostJNI, open3190mUrlJNI, addToScreenJNI, showPickPhotoWindowJNI,
-                      showLoadingIndicatorJNI, hideLoadingIndicatorJNI}) {
+    for (auto call :
+         {loadADJNI, removeADJNI, moveAdTopJNI, moveAdDownJNI, showADInterstritialJNI, loadRewardVideoJNI,
+          showUnityAdsJNI, loadInmobiJNI, showTJJNI, showMoreAppJNI, loadChartBoostJNI, open3190mUrlJNI,
+          addToScreenJNI, showPickPhotoWindowJNI, showLoadingIndicatorJNI, hideLoadingIndicatorJNI}) {
         call();
     }
-    for (auto call : {logFlurryEventJNI, logFlurryTimedEventJNI, endFlurryTimedEventJNI, saveToAlbumWithFileJNI,
-                      shareByEmailWithFileJNI, buyProductJNI}) {
+    for (auto call : {logFlurryEventJNI, logFlurryTimedEventJNI, endFlurryTimedEventJNI,
+                      saveToAlbumWithFileJNI, shareByEmailWithFileJNI, buyProductJNI}) {
         call("text");
     }
     showADJNI(true);

@@ -16,8 +16,8 @@ final class Dialogs {
     private static final int VIDEO_MILLIS = 3000;
     private static final Runnable NOTHING = () -> {};
 
-    /** Touched on Swing's thread only. */
-    private static Card current;
+    /** Set on Swing's thread only. */
+    private static volatile Card current;
 
     private Dialogs() {}
 
@@ -48,6 +48,10 @@ final class Dialogs {
 
     static void sayAbsent(String title, String line) {
         show(title, line, NOTHING, card -> card.addButton("OK", Look.GREEN, NOTHING));
+    }
+
+    static void closeCurrent() {
+        if (current != null) EventQueue.invokeLater(() -> current.close());
     }
 
     private static void open(Path picture) {

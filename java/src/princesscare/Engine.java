@@ -53,6 +53,11 @@ final class Engine {
         for (Runnable call; (call = calls.poll()) != null; ) call.run();
     }
 
+    /** Called by the engine. A dialog would otherwise stay behind, floating over other programs. */
+    private static void windowMinimised() {
+        Dialogs.closeCurrent();
+    }
+
     static native String defaultSaveFolder();
 
     /** The game's window on the screen, in pixels: x, y, width, height. Engine thread only. */
