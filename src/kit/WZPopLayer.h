@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "core/DesignSize.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -24,6 +27,13 @@ public:
     static WZPopLayer* create() { return engine::makeAndInit<WZPopLayer>(); }
     /// One that stays when it is touched, as the dialogs want it.
     static WZPopLayer* createModal();
+    /// One that holds these children.
+    static WZPopLayer* create(std::initializer_list<engine::Node*> children);
+    /// One with a title bar, which has an icon in the middle and a button at each end that goes back. The
+    /// background picture is added to `scene`, and leaves with the layer.
+    static WZPopLayer* create(std::string_view background, engine::Node* scene, std::string_view titleBar,
+                              std::string_view leftButton, std::string_view rightButton,
+                              std::string_view icon);
     WZPopLayer() { setTouchMode(engine::TouchMode::Swallow); }
 
     bool getIsSelfDismiss() const { return selfDismiss_; }

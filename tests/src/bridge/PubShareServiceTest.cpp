@@ -38,7 +38,8 @@ TEST_F(NativeCallbacks, OnlyAKnownPackIsCreditedButEveryReportReachesTheCurrentS
 }
 
 TEST_F(NativeCallbacks, AVideoPaysInTheNextStepOnceForEachKindOfReport) {
-    for (const char* report : {"didCompleteVideo", "didCompleteVideo", "onUnityAdsVideoCompleted"}) native(report);
+    for (const char* report : {"didCompleteVideo", "didCompleteVideo", "onUnityAdsVideoCompleted"})
+        native(report);
     EXPECT_EQ(coins(), 120);
     step();
     EXPECT_EQ(coins(), 320);

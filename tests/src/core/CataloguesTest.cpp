@@ -22,7 +22,8 @@ TEST_F(Catalogues, EveryFoodCanBeFoundAndShown) {
         const int place = ++foodsInCategory[food.getTypeId()];
         EXPECT_EQ(food.getFoodId(), food.getTypeId() * 10 + place);
         EXPECT_TRUE(place > 1 || food.getUnLockLevel() == 1) << food.getFoodName();
-        for (const auto& picture : {food.getIconImgName(), food.getFontImgName(), food.getToolIconImgName()}) {
+        for (const auto& picture :
+             {food.getIconImgName(), food.getFontImgName(), food.getToolIconImgName()}) {
             EXPECT_TRUE(engine::files::find(picture)) << picture;
         }
     }
@@ -33,7 +34,9 @@ TEST_F(Catalogues, EveryFoodCanBeFoundAndShown) {
 }
 
 TEST_F(Catalogues, ADearerFoodGivesMore) {
-    const auto worth = [](const KVT_foodInfo& food) { return food.getSuppleFanLiang() + food.getSuppleKaiXinDu(); };
+    const auto worth = [](const KVT_foodInfo& food) {
+        return food.getSuppleFanLiang() + food.getSuppleKaiXinDu();
+    };
     for (const KVT_foodInfo& food : data.getFoodsArray()) {
         EXPECT_TRUE(std::ranges::all_of(data.getFoodsArray(), [&](const KVT_foodInfo& other) {
             return other.getNeedCoins() >= food.getNeedCoins() || worth(other) < worth(food);
@@ -47,9 +50,9 @@ TEST_F(Catalogues, LevelsRiseSmoothlyAndNoMeterShrinks) {
         const int before = data.getLevelUpJingYanByLevelIndex(level - 1);
         EXPECT_THAT(data.getLevelUpJingYanByLevelIndex(level),
                     testing::AllOf(testing::Gt(before), testing::Le(2 * before)));
-        for (const auto maximum : {&GameDataService::getMaxFanLiangByLevelIndex,
-                                   &GameDataService::getMaxKaiXinDuByLevelIndex,
-                                   &GameDataService::getMaxTiLiByLevelIndex}) {
+        for (const auto maximum :
+             {&GameDataService::getMaxFanLiangByLevelIndex, &GameDataService::getMaxKaiXinDuByLevelIndex,
+              &GameDataService::getMaxTiLiByLevelIndex}) {
             EXPECT_GE((data.*maximum)(level), std::max(1, (data.*maximum)(level - 1)));
         }
     }

@@ -54,7 +54,7 @@ TEST_F(CellLists, ADragIsNoTapAndTheNextTapWorks) {
         int moves;
         int presses;
     } cases[] = {
-        {TouchStart, 4.9f, 1, 1}, {TouchStart, 6, 1, 0},   {TouchStart, 40, 10, 0},
+        {TouchStart, 4.9f, 1, 1}, {TouchStart, 6, 1, 0},     {TouchStart, 40, 10, 0},
         {PreviousMove, 6, 1, 0},  {PreviousMove, 40, 10, 1},
     };
     for (const auto& c : cases) {

@@ -14,7 +14,8 @@ protected:
 };
 
 TEST_F(DigitLabel, LaysOutTheCharactersThatHaveAPicture) {
-    const std::pair<Alignment, float> cases[] = {{Alignment::Left, 0}, {Alignment::Center, -1}, {Alignment::Right, -2}};
+    const std::pair<Alignment, float> cases[] = {
+        {Alignment::Left, 0}, {Alignment::Center, -1}, {Alignment::Right, -2}};
     for (const auto& [alignment, startInGlyphs] : cases) {
         auto* label = addLabel(alignment);
         label->setText("7");
