@@ -1,5 +1,7 @@
 #include "kit/Screens.h"
 
+#include "ui/UI_EnergyNotEnoughDialog.h"
+
 using namespace engine;
 
 Scene* createTitleScene() {
@@ -31,5 +33,5 @@ Scene* createMiniGameHubScene() {
 }
 
 Node* createEnergyDialog() {
-    return Node::create();
+    return UI_EnergyNotEnoughDialog::create();
 }

@@ -92,7 +92,8 @@ void KVT_CommonTopBarLayer::addJingYanPanel() {
     Sprite* trough = addSprite(jingYanPanel_, "ui_nljdt_3.png", {78, panel.height / 2 - 12}, -1);
     trough->setAnchorPoint({0, 0.5f});
     addSprite(trough, "ui_nljdt_1.png", trough->getContentSize().center(), 2);
-    jingYanProgress_ = trough->addChild(ProgressBar::create("ui_nljdt_2.png", ProgressBar::Fill::Rightwards), 1);
+    jingYanProgress_ =
+        trough->addChild(ProgressBar::create("ui_nljdt_2.png", ProgressBar::Fill::Rightwards), 1);
     jingYanProgress_->setPosition(trough->getContentSize().center());
 
     levelLabel_ = jingYanPanel_->addChild(BitmapLabel::create("", "bmfonts/ui_gk.fnt"), 2);
@@ -108,7 +109,8 @@ void KVT_CommonTopBarLayer::addCoinPanelAndPause() {
     coinPanel_->setPosition(getWidth() / 2 + coinPanel_->getWidth() / 2 - 0.13f * jingYanPanel_->getWidth(),
                             getHeight() - coinPanel_->getHeight() / 2 - 130);
 
-    pauseItem_ = addButton(this, "ui_cdan_1.png", "ui_cdan_2.png", {}, [this] { clickMenuCallBack(); }, kButtonZ);
+    pauseItem_ = addButton(
+        this, "ui_cdan_1.png", "ui_cdan_2.png", {}, [this] { clickMenuCallBack(); }, kButtonZ);
     pauseItem_->setPosition(coinPanel_->getBoundingBox().maxX() + 0.7f * pauseItem_->getWidth(),
                             coinPanel_->getPositionY());
 }
@@ -134,7 +136,8 @@ MeterButton* KVT_CommonTopBarLayer::addMeter(const MeterKind& kind, void (KVT_Co
 
 void KVT_CommonTopBarLayer::addBackButton() {
     const Vec2 position{jingYanPanel_->getPositionX(), pauseItem_->getPositionY()};
-    backItem_ = addButton(this, "map_any_3.png", "map_any_4.png", position, [this] { clickBackCallback(); }, kButtonZ);
+    backItem_ = addButton(
+        this, "map_any_3.png", "map_any_4.png", position, [this] { clickBackCallback(); }, kButtonZ);
     backItem_->setVisible(false);
 }
 
@@ -257,7 +260,8 @@ void KVT_CommonTopBarLayer::fanLiangProgressActionEndCallback() {
 void KVT_CommonTopBarLayer::levelUpInMiniGameCallBack() {
     // Both wait for the room to come back from under the mini-game.
     holdTouches(kWinningsDelay);
-    timers().scheduleOnce("levelUpInMiniGameUpLoadData", kWinningsDelay, [this] { levelUpInMiniGameUpLoadData(); });
+    timers().scheduleOnce("levelUpInMiniGameUpLoadData", kWinningsDelay,
+                          [this] { levelUpInMiniGameUpLoadData(); });
 }
 
 void KVT_CommonTopBarLayer::levelUpInMiniGameUpLoadData() {

@@ -32,8 +32,9 @@ constexpr TipBubble kKaiXinDuBubble = kaiXinDuBubble(180, 75);
 constexpr TipBubble kKaiXinDuBubbleAgain = kaiXinDuBubble(175, 74);
 constexpr TipBubble kFanLiangBubble =
     meterBubble({{{"kvt_ui_xsts_wz_3.png", {258, 300}}, {"kvt_ui_xsts_wp_4.png", {258, 185}}}});
-constexpr TipBubble kTiLiBubble = meterBubble(
-    {{{"kvt_ui_xsts_wz_5.png", {258, 300}}, {"kvt_ui_xsys.png", {186, 185}}, {"kvt_ui_gdt_4.png", {322, 185}}}});
+constexpr TipBubble kTiLiBubble = meterBubble({{{"kvt_ui_xsts_wz_5.png", {258, 300}},
+                                                {"kvt_ui_xsys.png", {186, 185}},
+                                                {"kvt_ui_gdt_4.png", {322, 185}}}});
 constexpr TipBubble kJingYanBubble{"kvt_ui_xstsb_3.png",
                                    {0, 0.7469586f},
                                    {{{"kvt_ui_xsts_wz_1.png", {254, 290}},
@@ -130,7 +131,9 @@ Sprite* KVT_CommonTopBarLayer::showTip(const TipBubble& bubble) {
     for (const auto& [file, position] : bubble.pictures) {
         if (!file.empty()) addSprite(tipBubble, file, position);
     }
-    addButton(tipBubble, bubble.button, bubble.pressedButton, bubble.buttonPosition, [this] { tipMenuCallBack(); }, 7);
+    addButton(
+        tipBubble, bubble.button, bubble.pressedButton, bubble.buttonPosition, [this] { tipMenuCallBack(); },
+        7);
     return tipBubble;
 }
 

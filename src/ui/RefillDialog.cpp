@@ -29,7 +29,8 @@ void RefillDialog::showOffer(std::string_view title, const Item& item) {
 
 void RefillDialog::addPrice(Node* panel, float y) const {
     const Sprite* coin = addSprite(panel, "kvt_ui_gold.png", {220, y});
-    auto* label = panel->addChild(fontCoinsNumber(RVImageLabelSpriteFileType::File, RVImageLabelSpriteTextAlignment::Left));
+    auto* label = panel->addChild(
+        fontCoinsNumber(RVImageLabelSpriteFileType::File, RVImageLabelSpriteTextAlignment::Left));
     label->setAnchorPoint({0, 0.5f});
     label->setText(std::to_string(price()));
     label->setPosition(coin->getBoundingBox().maxX(), y);

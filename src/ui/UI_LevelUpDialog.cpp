@@ -40,9 +40,11 @@ constexpr Showcase kShowcases[] = {
     {2, 2, {{{-0.45f, 312, 0.8f}, {0.45f, 312, 0.8f}, {-0.5f, 226, 0.8f}, {0.5f, 226, 0.8f}}}},
 };
 
-void addIcons(const DialogFrame& frame, const std::vector<std::string>& foods, const std::vector<std::string>& tools) {
-    const auto* showcase = std::ranges::find_if(
-        kShowcases, [&](const Showcase& row) { return row.foods == foods.size() && row.tools == tools.size(); });
+void addIcons(const DialogFrame& frame, const std::vector<std::string>& foods,
+              const std::vector<std::string>& tools) {
+    const auto* showcase = std::ranges::find_if(kShowcases, [&](const Showcase& row) {
+        return row.foods == foods.size() && row.tools == tools.size();
+    });
     if (showcase == std::end(kShowcases)) return;
 
     for (std::size_t i = 0; i < foods.size() + tools.size(); ++i) {
@@ -55,8 +57,8 @@ void addIcons(const DialogFrame& frame, const std::vector<std::string>& foods, c
 
 void addLevelStar(Node* title, int level, Vec2 position) {
     addSprite(title, "ui_xsts_gk_11.png", position)->setScale(0.8f);
-    auto* number = title->addChild(
-        UI_LevelUpDialog::font_gk_number(RVImageLabelSpriteFileType::File, RVImageLabelSpriteTextAlignment::Center));
+    auto* number = title->addChild(UI_LevelUpDialog::font_gk_number(RVImageLabelSpriteFileType::File,
+                                                                    RVImageLabelSpriteTextAlignment::Center));
     number->setAnchorPoint({0, 0.5f});
     number->setText(std::to_string(level));
     number->setPosition(position);
@@ -65,7 +67,8 @@ void addLevelStar(Node* title, int level, Vec2 position) {
 
 std::vector<std::string> newFoodIcons(int level) {
     std::vector<std::string> icons;
-    for (const KVT_foodInfo& food : GameDataService::getGameInstance()->getNewUnlockFoodsArrayByLevel(level)) {
+    for (const KVT_foodInfo& food :
+         GameDataService::getGameInstance()->getNewUnlockFoodsArrayByLevel(level)) {
         icons.push_back(food.getToolIconImgName());
     }
     return icons;
@@ -112,7 +115,8 @@ void UI_LevelUpDialog::showNothingNew(int level) {
     addOkButton(frame, 96);
 }
 
-void UI_LevelUpDialog::showNewItems(int level, const std::vector<std::string>& foods, const std::vector<std::string>& tools) {
+void UI_LevelUpDialog::showNewItems(int level, const std::vector<std::string>& foods,
+                                    const std::vector<std::string>& tools) {
     const DialogFrame frame(this, "kvt_ui_zhkt.png", kDimSeconds);
     addLevelStar(frame.addPicture("kvt_ui_wz_2.png", 458), level, {66, 110});
     addIcons(frame, foods, tools);

@@ -27,7 +27,8 @@ public:
 
 private:
     void showNothingNew(int level);
-    void showNewItems(int level, const std::vector<std::string>& foods, const std::vector<std::string>& tools);
+    void showNewItems(int level, const std::vector<std::string>& foods,
+                      const std::vector<std::string>& tools);
     void addOkButton(const DialogFrame& frame, float y);
     static void loadCB();
     void removeAlert();

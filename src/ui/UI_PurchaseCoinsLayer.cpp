@@ -16,7 +16,8 @@ bool UI_PurchaseCoinsLayer::init() {
     const DialogFrame frame(this, "ui_azjmb.png");
     addButton(frame.panel(), "ui_gban_1.png", "ui_gban_2.png", {535, 505}, [this] { goBack(); });
     frame.addPicture("ui_azwz.png", 342);
-    addButton(frame.panel(), "ui_get_1.png", "ui_get_2.png", frame.middle(128), [this] { clickGetByVideoCallback(); });
+    addButton(frame.panel(), "ui_get_1.png", "ui_get_2.png", frame.middle(128),
+              [this] { clickGetByVideoCallback(); });
     return true;
 }
 

@@ -6,7 +6,9 @@
 /// Sells the bedroom's energy tablet. Without a delegate it sells nothing.
 class UI_PurchaseTabletDialog : public RefillDialog {
 public:
-    static UI_PurchaseTabletDialog* create(int price) { return engine::makeAndInit<UI_PurchaseTabletDialog>(price); }
+    static UI_PurchaseTabletDialog* create(int price) {
+        return engine::makeAndInit<UI_PurchaseTabletDialog>(price);
+    }
     explicit UI_PurchaseTabletDialog(int price) : RefillDialog(price) {}
     bool init() override;
 

@@ -19,8 +19,8 @@ Layer* createMedal(int level) {
     addSprite(content, "ui_xzg.png", center, 9)->runAction(forever(rotateBy(2, 360)));
     Sprite* medal = addSprite(content, "ui_update_1.png", center, 10);
 
-    auto* number = medal->addChild(
-        WZUtilities::font_gk_number(RVImageLabelSpriteFileType::File, RVImageLabelSpriteTextAlignment::Center));
+    auto* number = medal->addChild(WZUtilities::font_gk_number(RVImageLabelSpriteFileType::File,
+                                                               RVImageLabelSpriteTextAlignment::Center));
     number->setAnchorPoint({0, 0.5f});
     number->setText(std::to_string(level));
     number->setPosition(medal->getContentSize().center() + Vec2{12, 0});
@@ -31,14 +31,15 @@ Layer* createMedal(int level) {
 
 bool UI_SimpleLevelUpDialog::init() {
     Node* dimmer = addDimmedBackdrop(this);
-    dimmer->runAction(sequence(fadeTo(kSlideSeconds, kDimmedOpacity), wait(kStaySeconds), fadeOut(kSlideSeconds)));
+    dimmer->runAction(
+        sequence(fadeTo(kSlideSeconds, kDimmedOpacity), wait(kStaySeconds), fadeOut(kSlideSeconds)));
 
     const int level = GameDataService::getGameInstance()->getCurrentLevel();
     const Vec2 travel{0, 1.5f * getHeight()};
     Node* content = dimmer->getParent()->addChild(createMedal(level), 10);
     content->setPosition(-travel);
-    content->runAction(sequence(moveTo(kSlideSeconds, {0, 0}), wait(kStaySeconds), moveTo(kSlideSeconds, travel),
-                                call([this] { removeAlert(); })));
+    content->runAction(sequence(moveTo(kSlideSeconds, {0, 0}), wait(kStaySeconds),
+                                moveTo(kSlideSeconds, travel), call([this] { removeAlert(); })));
     return true;
 }
 

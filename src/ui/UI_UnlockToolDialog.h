@@ -10,7 +10,8 @@ public:
     static UI_UnlockToolDialog* create(engine::Node* tool, int price, int unlockLevel) {
         return engine::makeAndInit<UI_UnlockToolDialog>(tool, price, unlockLevel);
     }
-    UI_UnlockToolDialog(engine::Node* tool, int price, int unlockLevel) : UnlockDialog(price, unlockLevel), tool_(tool) {}
+    UI_UnlockToolDialog(engine::Node* tool, int price, int unlockLevel)
+        : UnlockDialog(price, unlockLevel), tool_(tool) {}
 
     void setToolPurchaseDelegate(UI_ToolPurchaseDelegate* delegate) { delegate_ = delegate; }
 

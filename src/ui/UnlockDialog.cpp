@@ -8,7 +8,8 @@
 
 using namespace engine;
 
-UnlockDialog::UnlockDialog(int price, int unlockLevel) : PriceDialog(price, kFrontDialogZ), unlockLevel_(unlockLevel) {}
+UnlockDialog::UnlockDialog(int price, int unlockLevel)
+    : PriceDialog(price, kFrontDialogZ), unlockLevel_(unlockLevel) {}
 
 bool UnlockDialog::init() {
     const DialogFrame frame(this, "ui_gmdk.png");
@@ -18,7 +19,8 @@ bool UnlockDialog::init() {
 }
 
 void UnlockDialog::addButtons(const DialogFrame& frame) {
-    MenuItem* unlock = frame.button("ui_gmdj_1.png", "ui_gmdj_2.png", frame.middle(120), [this] { clickUnlock(); });
+    MenuItem* unlock =
+        frame.button("ui_gmdj_1.png", "ui_gmdj_2.png", frame.middle(120), [this] { clickUnlock(); });
     Sprite* coin = unlock->addChild(Sprite::create("ui_gold.png"));
     coin->setPosition(unlock->getWidth() - coin->getWidth(), 54);
     Label* label = unlock->addChild(BitmapLabel::create(std::to_string(price()), "bmfonts/ui_gmdj_sz.fnt"));
@@ -33,7 +35,8 @@ void UnlockDialog::addButtons(const DialogFrame& frame) {
 void UnlockDialog::addTitle(const DialogFrame& frame) const {
     Sprite* star = addSprite(frame.addPicture("ui_gmwz_1.png", 410), "ui_xsts_gk_11.png", {232, 150});
     star->setScale(0.8f);
-    Label* level = star->addChild(BitmapLabel::create(std::to_string(unlockLevel_), "bmfonts/ui_xsts_gk.fnt"));
+    Label* level =
+        star->addChild(BitmapLabel::create(std::to_string(unlockLevel_), "bmfonts/ui_xsts_gk.fnt"));
     level->setPosition(star->getContentSize().center());
     level->setScale(0.8f);
 }
