@@ -7,13 +7,13 @@ namespace {
 constexpr Rgba kOutlineColor{0.2f, 0.5f, 1, 1};
 constexpr Rgba kBoneColor{1, 0.2f, 0.2f, 1};
 constexpr Rgba kJointColor{1, 0.9f, 0.2f, 1};
-constexpr float kOutlineWidth = 2;
-constexpr float kBoneWidth = 4;
+constexpr float kLineWidth = 3;
+constexpr float kBoneWidth = 6;
 constexpr Size kJointSize{10, 10};
 
 void drawPolygon(DrawList& list, const Transform& toWorld, std::span<const Vec2> corners) {
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        list.addLine(toWorld, corners[i], corners[(i + 1) % corners.size()], kOutlineWidth, kOutlineColor);
+        list.addLine(toWorld, corners[i], corners[(i + 1) % corners.size()], kLineWidth, kOutlineColor);
     }
 }
 
@@ -57,6 +57,10 @@ void SkeletonNode::drawSlotOutlines(DrawList& list, const Transform& toWorld) co
 void SkeletonNode::drawBones(DrawList& list, const Transform& toWorld) const {
     for (std::size_t i = 0; i < data_.bones.size(); ++i) {
         const Bone& bone = pose_.bones()[i];
+        if (const auto& parent = data_.bones[i].parent) {
+            list.addLine(toWorld, pose_.bones()[*parent].worldPosition(), bone.worldPosition(), kLineWidth,
+                         kBoneColor);
+        }
         list.addLine(toWorld, bone.worldPosition(), bone.world.apply({data_.bones[i].length, 0}), kBoneWidth,
                      kBoneColor);
     }

@@ -14,14 +14,11 @@ using namespace engine;
 
 Scene* createTryOutScene(std::string_view name) {
     static const std::map<std::string_view, Scene* (*)()> kScenes = {
-{"HelloWorld", HelloWorld::createScene},
-{"HelloWorld2", HelloWorld2::createScene},
-{"LabelTest", LabelTest::createScene},
-{"SpineTestA", SpineTestA::createScene},
-{"SpineTestB", SpineTestB::createScene},
-{"SpineTestC", SpineTestC::createScene},
-{"SpineTestD", SpineTestD::createScene},
-};
+        {"HelloWorld", HelloWorld::createScene}, {"HelloWorld2", HelloWorld2::createScene},
+        {"LabelTest", LabelTest::createScene},   {"SpineTestA", SpineTestA::createScene},
+        {"SpineTestB", SpineTestB::createScene}, {"SpineTestC", SpineTestC::createScene},
+        {"SpineTestD", SpineTestD::createScene},
+    };
     const auto found = kScenes.find(name);
     return found != kScenes.end() ? found->second() : nullptr;
 }

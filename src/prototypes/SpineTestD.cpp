@@ -30,7 +30,8 @@ void SpineTestD::dragStep() {
 
     // The handle has followed the finger; it may only go on towards the end that it is heading for.
     const float x = handle_->getPositionX();
-    lastPosition_.x = movesRight_ ? std::clamp(x, lastPosition_.x, right) : std::clamp(x, left, lastPosition_.x);
+    lastPosition_.x =
+        movesRight_ ? std::clamp(x, lastPosition_.x, right) : std::clamp(x, left, lastPosition_.x);
     handle_->setPosition(lastPosition_);
 
     const float previous = std::exchange(progress_, (lastPosition_.x - left) / (right - left));

@@ -20,7 +20,8 @@ void TryOutLayer::addFrame() {
     close->setPosition(window.width - close->getWidth() / 2, close->getHeight() / 2);
     addChild(Menu::create(close), 1);
 
-    auto* title = addChild(TextLabel::create("Hello World", {.font = "fonts/Marker Felt.ttf", .size = 24}), 1);
+    auto* title =
+        addChild(TextLabel::create("Hello World", {.font = "fonts/Marker Felt.ttf", .size = 24}), 1);
     title->setPosition(window.width / 2, window.height - title->getHeight());
 }
 

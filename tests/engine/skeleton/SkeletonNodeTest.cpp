@@ -21,11 +21,14 @@ protected:
     SkeletonNodes() {
         content.write("toys/puppet.json", puppet::kJson);
         content.write("toys/puppet.atlas", puppet::kAtlas);
-        Image{{200, 100}, std::vector<std::uint8_t>(200 * 100 * 4)}.savePng(content.path() / "toys/puppet.png");
+        Image{{200, 100}, std::vector<std::uint8_t>(200 * 100 * 4)}.savePng(content.path() /
+                                                                            "toys/puppet.png");
         files::setContentRoot(content.path());
     }
 
-    static SkeletonNode* createPuppet() { return SkeletonNode::create("toys/puppet.json", "toys/puppet.atlas"); }
+    static SkeletonNode* createPuppet() {
+        return SkeletonNode::create("toys/puppet.json", "toys/puppet.atlas");
+    }
 
     static DrawList drawn(const Node& node) {
         DrawList list;

@@ -1,7 +1,5 @@
 #include <set>
 
-#include "engine/widgets/MenuItem.h"
-#include "prototypes/HelloWorld2.h"
 #include "scenes/princess/KVT_Princess.h"
 #include "tests/support/PlayTest.h"
 
@@ -47,7 +45,8 @@ TEST_F(TryOutScenes, ChoosingAnAgeReplacesThePrincessAndHerConditions) {
 
     takeEvents();
     tapText("cond_get_ball");
-    EXPECT_THAT(logged("ball"), ElementsAre("change condition: cond_get_ball", "start: three_ball", "cond_get_ball"));
+    EXPECT_THAT(logged("ball"),
+                ElementsAre("change condition: cond_get_ball", "start: three_ball", "cond_get_ball"));
 }
 
 TEST_F(TryOutScenes, OnlyATouchOnTheBalloonIsLogged) {
@@ -59,13 +58,14 @@ TEST_F(TryOutScenes, OnlyATouchOnTheBalloonIsLogged) {
     EXPECT_THAT(logged("Touche"), ElementsAre(StartsWith("------  Touche Attachment ")));
 }
 
-TEST_F(TryOutScenes, TheDigitsShowTheClockAndTheTiltIsLogged) {
-    launch("LabelTest");
-    shiftClock(100);
-    tilt(0.25);
-    step();
-    EXPECT_THAT(texts(), ElementsAre("1800000100m"));
-    EXPECT_THAT(logged("acc"), Contains(StartsWith("acc: x = 0.250000, y = ")));
+TEST(LabelTryOut, TheDigitsShowTheClockAndTheTiltIsLogged) {
+    Playtest game;
+    game.launch("LabelTest");
+    game.shiftClock(100);
+    game.tilt(0.25);
+    game.step();
+    EXPECT_THAT(game.texts(), ElementsAre("1800000100m"));
+    EXPECT_THAT(game.eventNames(Playtest::EventKind::Log), Contains(StartsWith("acc: x = 0.250000, y = ")));
 }
 
 TEST_F(TryOutScenes, TheRoutinePlaysInOrderWithTheFollowerOnTheWand) {
@@ -73,9 +73,11 @@ TEST_F(TryOutScenes, TheRoutinePlaysInOrderWithTheFollowerOnTheWand) {
     stepSeconds(16);
     auto lines = logged("");
     EXPECT_THAT(lines, Contains("0 event: footstep, 1, 0.500000, pat"));
-    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("0 start") && line != "jumped!"; });
-    EXPECT_THAT(lines, ElementsAre("0 start: walk", "jumped!", "0 start: jump", "0 start: run", "0 start: walk",
-                                   "0 start: run", "0 start: jump", "0 start: walk", "0 start: run"));
+    std::erase_if(lines,
+                  [](const std::string& line) { return !line.starts_with("0 start") && line != "jumped!"; });
+    EXPECT_THAT(lines,
+                ElementsAre("0 start: walk", "jumped!", "0 start: jump", "0 start: run", "0 start: walk",
+                            "0 start: run", "0 start: jump", "0 start: walk", "0 start: run"));
     EXPECT_EQ(find("HelloWorld.png")->getPosition(), skeleton()->findBone("gunTip")->worldPosition());
 }
 
@@ -105,8 +107,9 @@ TEST_F(TryOutScenes, TheHandleTurnsRoundOnlyAtTheEndsOfItsStrip) {
     const Node* handle = find("kvt_ui_get_1.png");
     const float left = handle->getWidth() / 2;
     const float right = 640 - left;
-    const std::pair<float, float> pullsAndPlaces[] = {
-        {100, left + 100}, {-50, left + 100}, {900, right}, {-60, right - 60}, {30, right - 60}, {-900, left}, {8, left + 8}};
+    const std::pair<float, float> pullsAndPlaces[] = {{100, left + 100}, {-50, left + 100}, {900, right},
+                                                      {-60, right - 60}, {30, right - 60},  {-900, left},
+                                                      {8, left + 8}};
     for (const auto& [pull, place] : pullsAndPlaces) {
         drag(centerOf(handle), centerOf(handle) + Vec2{pull, 40}, 1);
         EXPECT_EQ(handle->getPosition(), (Vec2{place, 100})) << pull;

@@ -74,7 +74,8 @@ TEST_F(Princess, EveryAgeGoesThroughFoodDrinkAndItsToolsAndBackToRest) {
     constexpr std::size_t kFirstTool = 4;
     for (const auto& [age, conditions] : testConditionNames()) {
         std::map<std::string, std::string> trips{{"cond_get_food", "eat"}, {"cond_get_drink", "drink"}};
-        for (std::size_t tool = 0; tool < 4; ++tool) trips[conditions[kFirstTool + tool]] = toolStates.at(age)[tool];
+        for (std::size_t tool = 0; tool < 4; ++tool)
+            trips[conditions[kFirstTool + tool]] = toolStates.at(age)[tool];
 
         showAge(age);
         for (const auto& [condition, target] : trips) {
@@ -93,7 +94,9 @@ TEST_F(Princess, EveryAgeFollowsTheLightHoweverQuicklyItIsSwitched) {
     for (const auto& [age, conditions] : testConditionNames()) {
         for (const float happiness : {1.0f, 0.0f}) {
             SCOPED_TRACE(format("age %d, happiness %g", age, happiness));
-            const char* refresh = age < 30 ? "cond_to_normal" : happiness > 0 ? "cond_to_sleep" : "cond_to_sleepcry";
+            const char* refresh = age < 30        ? "cond_to_normal"
+                                  : happiness > 0 ? "cond_to_sleep"
+                                                  : "cond_to_sleepcry";
             showAge(age);
             setHappiness(happiness);
             if (age == 30) send("cond_to_sleep");
@@ -189,19 +192,21 @@ protected:
         Princess::SetUp();
         const auto entry = [](const char* name, const char* animation, int track,
                               std::map<std::string, std::string> targets) {
-            std::string xml = format("<key>%s</key><dict><key>animation_name</key><string>animation_%s</string>"
-                                     "<key>track</key><integer>%d</integer>", name, animation, track);
+            std::string xml = format(
+                "<key>%s</key><dict><key>animation_name</key><string>animation_%s</string>"
+                "<key>track</key><integer>%d</integer>",
+                name, animation, track);
             if (name == std::string("normal")) xml += "<key>loop</key><true/>";
             for (const char* any : {"normal", "wink", "nod", "ping", "aside", "nowhere"}) targets[any] = any;
             for (const auto& [key, to] : targets) xml += "<key>" + key + "</key><string>" + to + "</string>";
             return xml + "</dict>";
         };
-        const std::string xml = "<plist><dict>" + entry("none", "", 0, {{"cond_start_animation", "normal"}}) +
-                                entry("normal", "normal", 0, {}) + entry("wink", "long", 1, {}) +
-                                entry("nod", "long", 1, {}) + entry("aside", "long", 2, {}) +
-                                entry("ping", "short", 0, {{"cond_end_animation", "pong"}}) +
-                                entry("pong", "short", 0, {{"cond_end_animation", "pang"}}) +
-                                entry("pang", "short", 0, {{"cond_end_animation", "pong"}}) + "</dict></plist>";
+        const std::string xml =
+            "<plist><dict>" + entry("none", "", 0, {{"cond_start_animation", "normal"}}) +
+            entry("normal", "normal", 0, {}) + entry("wink", "long", 1, {}) + entry("nod", "long", 1, {}) +
+            entry("aside", "long", 2, {}) + entry("ping", "short", 0, {{"cond_end_animation", "pong"}}) +
+            entry("pong", "short", 0, {{"cond_end_animation", "pang"}}) +
+            entry("pang", "short", 0, {{"cond_end_animation", "pong"}}) + "</dict></plist>";
         folder.write("odd.json", R"({"bones": [{"name": "root"}], "animations": {
             "animation_normal": {}, "animation_cry": {}, "animation_blink": {},
             "animation_short": {"drawOrder": [{"time": 0.5}]}, "animation_long": {"drawOrder": [{"time": 2}]}}})");
