@@ -1,5 +1,6 @@
 #include "kit/Screens.h"
 
+#include "scenes/care/KVT_LookAfterScene.h"
 #include "ui/UI_EnergyNotEnoughDialog.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ Scene* createMapScene() {
 }
 
 Scene* createCareRoomScene() {
-    return Scene::create();
+    return KVT_LookAfterScene::createScene();
 }
 
 Scene* createDiningRoomScene() {

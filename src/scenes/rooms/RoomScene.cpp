@@ -1,0 +1,89 @@
+#include "scenes/rooms/RoomScene.h"
+
+#include <algorithm>
+
+#include "bridge/NQAD.h"
+#include "core/DisplayAge.h"
+#include "core/GameSharedService.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "kit/Screens.h"
+
+using namespace engine;
+
+bool RoomScene::init() {
+    if (!WZIAPScene::init()) return false;
+    NQAD::showAD(true);
+    winSize_ = windowSize();
+    const int playLevel = GameSharedService::getGameInstance()->getCurrentPlayLevel();
+    displayAge_ = displayAgeOfLevel(std::min(playLevel, kLastLevel));
+    return true;
+}
+
+void RoomScene::onEnter() {
+    WZIAPScene::onEnter();
+    NQAD::showAD(true);
+}
+
+Sprite* RoomScene::addAcrossWindow(Node* layer, std::string_view picture, int z) const {
+    auto* sprite = layer->addChild(Sprite::create(picture), z);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScaleX(winSize_.width / sprite->getWidth());
+    return sprite;
+}
+
+void RoomScene::addBannerStrip(Node* layer) const {
+    auto* strip = addAcrossWindow(layer, "ui_ad.png");
+    strip->setAnchorPoint({0, 1});
+    strip->setPosition(0, winSize_.height);
+}
+
+void RoomScene::addPrincess(Node* layer, int z, float y, float scale) {
+    princess_ = layer->addChild(KVT_Princess::createForAge(displayAge_), z);
+    princess_->setScale(scale);
+    princess_->setPosition(winSize_.width / 2, y);
+    princess_->setStateStartListener([this](const std::string& state) {
+        logLine("start: %s", state.c_str());
+        toolActionStart(state);
+    });
+    princess_->setStateEndListener([this](const std::string& state) {
+        logLine("end: %s", state.c_str());
+        toolActionEnd(state);
+    });
+    princess_->setEventListener([this](int track, const SkeletonEvent& event) {
+        logSkeletonEvent(track, event);
+        onPrincessEvent(event.name);
+    });
+    princess_->changeStateWithCondition("cond_start_animation");
+}
+
+void RoomScene::addTopBar(Scene* scene, int z) {
+    GameDataService::getGameInstance()->setCurrentTab(tab_);
+    topBar_ = scene->addChild(KVT_CommonTopBarLayer::create(this, true), z);
+}
+
+Rect RoomScene::getSlotBoxRectByParentNode(std::string_view slot, const Node* parent) const {
+    return princess_->slotBox(slot, *parent);
+}
+
+void RoomScene::onTopBarClickAddKaiXinDu() {
+    changeRoom(GameDataService::tabTypeLookAfter, createCareRoomScene);
+}
+
+void RoomScene::onTopBarClickAddFanLiang() {
+    changeRoom(GameDataService::tabTypeDining, createDiningRoomScene);
+}
+
+void RoomScene::onTopBarClickAddTiLi() {
+    changeRoom(GameDataService::tabTypeSleep, createBedroomScene);
+}
+
+void RoomScene::changeRoom(GameDataService::tabType tab, Scene* (*createRoom)()) {
+    if (tab == tab_) return;
+    willChangeRoom();
+    director().replaceScene(createRoom());
+}
+
+void RoomScene::afterDataRefresh() {
+    princess_->changeStateWithCondition("cond_to_normal");
+}
