@@ -43,6 +43,7 @@ class SoundsTest(unittest.TestCase):
         self.assertLessEqual(steps[499], max(steps[:499]) * 1.01)
 
     def test_a_bad_recipe_stops_the_bake_and_is_named(self):
-        for layer in ("hum 1", "score absent.abc", "notes 0 100 c?d", "synth 1 sine 440 vol 0", "synth 1 sine 5"):
+        for layer in ("hum 1", "score absent.abc", "notes 0 100 c?d", "synth 1 sine 440 vol 0",
+                      "synth 1 sine 5"):
             with self.subTest(layer), self.assertRaisesRegex(BakeError, r"sounds.ini \[a.mp3\]"):
                 bake(layer)

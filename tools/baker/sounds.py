@@ -127,13 +127,14 @@ def _perform(score, track):
     abc, midi, performance = (track.with_suffix(suffix) for suffix in (".abc", ".mid", ".synth.wav"))
     abc.write_text(score, encoding="utf-8")
     # abc2midi carries on, and succeeds, after a bar of the wrong length or a note that it cannot read.
-    complaint = re.search(r"^(Error|Warning).*", run_tool(["abc2midi", abc, "-o", midi]).decode(), re.MULTILINE)
-    if complaint:
+    report = run_tool(["abc2midi", abc, "-o", midi]).decode()
+    if complaint := re.search(r"^(Error|Warning).*", report, re.MULTILINE):
         raise BakeError(f"abc2midi: {complaint[0]}")
     sound_font = next((path for path in SOUND_FONTS if Path(path).exists()), None)
     if not sound_font:
         raise BakeError("the sound font is not installed; run scripts/setup")
-    run_tool(["fluidsynth", "-ni", "-q", "-C0", "-r", RATE, "-O", "float", "-F", performance, sound_font, midi])
+    run_tool(["fluidsynth", "-ni", "-q", "-C0", "-r", RATE, "-O", "float", "-F", performance,
+              sound_font, midi])
     return performance
 
 

@@ -112,7 +112,8 @@ final class Card {
         if (window.getGraphicsConfiguration().getDevice()
                 .isWindowTranslucencySupported(WindowTranslucency.PERPIXEL_TRANSPARENT)) {
             int corner = look.pixels(CORNER);
-            window.setShape(new RoundRectangle2D.Float(0, 0, window.getWidth(), window.getHeight(), corner, corner));
+            window.setShape(
+                    new RoundRectangle2D.Float(0, 0, window.getWidth(), window.getHeight(), corner, corner));
         }
         if (lastButton != null) lastButton.requestFocusInWindow();
         window.setVisible(true);

@@ -6,6 +6,7 @@ import java.awt.FontFormatException;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
+import java.io.File;
 import java.io.IOException;
 
 /** The game's colours and typeface, at the size of its window. Lengths are in the game's design points. */
@@ -43,7 +44,8 @@ record Look(float scale) {
 
     private static Font loadTypeface() {
         try {
-            return Font.createFont(Font.TRUETYPE_FONT, Engine.contentFolder().resolve(TYPEFACE_FILE).toFile());
+            File file = Engine.contentFolder().resolve(TYPEFACE_FILE).toFile();
+            return Font.createFont(Font.TRUETYPE_FONT, file);
         } catch (IOException | FontFormatException e) {
             Log.error("Cannot read " + TYPEFACE_FILE);
             return new Font(Font.SANS_SERIF, Font.BOLD, 1);

@@ -47,6 +47,7 @@ public final class Main {
 
         Log.setVerbose(verbose);
         Path content = Path.of(System.getProperty("princesscare.content", "content"));
-        return Engine.start(content, Path.of(save != null ? save : Engine.defaultSaveFolder()), scene, verbose);
+        if (save == null) save = Engine.defaultSaveFolder();
+        return Engine.start(content, Path.of(save), scene, verbose);
     }
 }

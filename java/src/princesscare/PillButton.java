@@ -32,9 +32,11 @@ final class PillButton extends JButton {
         this.shades = shades;
         setContentAreaFilled(false);
         setBorderPainted(false);
-        registerKeyboardAction(event -> doClick(), KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0), WHEN_FOCUSED);
+        registerKeyboardAction(event -> doClick(), KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0),
+                WHEN_FOCUSED);
         setCursor(Cursor.getPredefinedCursor(Cursor.HAND_CURSOR));
-        setPreferredSize(new Dimension(look.pixels(WIDE + 2 * MARGIN), look.pixels(HIGH + DEPTH + 2 * MARGIN)));
+        setPreferredSize(
+                new Dimension(look.pixels(WIDE + 2 * MARGIN), look.pixels(HIGH + DEPTH + 2 * MARGIN)));
     }
 
     @Override
@@ -60,7 +62,8 @@ final class PillButton extends JButton {
 
     private void paintLabel(Graphics2D pen) {
         TextLayout text = new TextLayout(getText(), new Look(1).font(42), pen.getFontRenderContext());
-        Shape letters = text.getOutline(AffineTransform.getTranslateInstance((WIDE - text.getAdvance()) / 2, 55));
+        float left = (WIDE - text.getAdvance()) / 2;
+        Shape letters = text.getOutline(AffineTransform.getTranslateInstance(left, 55));
         pen.setColor(shades.edge());
         pen.setStroke(new BasicStroke(8, BasicStroke.CAP_ROUND, BasicStroke.JOIN_ROUND));
         pen.draw(letters);

@@ -27,6 +27,8 @@ final class Probe {
     static native int savedCoins(String folder);
 
     static void expect(Object expected, Object actual) {
-        if (!Objects.equals(expected, actual)) throw new AssertionError("expected " + expected + ", got " + actual);
+        if (!Objects.equals(expected, actual)) {
+            throw new AssertionError("expected " + expected + ", got " + actual);
+        }
     }
 }
