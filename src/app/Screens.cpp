@@ -1,6 +1,8 @@
 #include "kit/Screens.h"
 
 #include "scenes/care/KVT_LookAfterScene.h"
+#include "scenes/dining/KVT_DiningScene.h"
+#include "scenes/shop/KVT_FoodScene.h"
 #include "ui/UI_EnergyNotEnoughDialog.h"
 
 using namespace engine;
@@ -18,7 +20,7 @@ Scene* createCareRoomScene() {
 }
 
 Scene* createDiningRoomScene() {
-    return Scene::create();
+    return KVT_DiningScene::createScene();
 }
 
 Scene* createBedroomScene() {
@@ -26,7 +28,7 @@ Scene* createBedroomScene() {
 }
 
 Scene* createFoodShopScene() {
-    return Scene::create();
+    return KVT_FoodScene::createScene();
 }
 
 Scene* createMiniGameHubScene() {
