@@ -7,6 +7,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saving.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "kit/Stagecraft.h"
 #include "kit/WZBgLayer.h"
 #include "kit/WZUtilities.h"

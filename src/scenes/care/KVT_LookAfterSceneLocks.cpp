@@ -2,8 +2,8 @@
 
 #include "core/GameSharedService.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "scenes/care/KVT_LookAfterScene.h"
+#include "ui/DialogFrame.h"
 #include "ui/UI_UnlockToolDialog.h"
 
 using namespace engine;
@@ -41,7 +41,7 @@ void KVT_LookAfterScene::showUnlockDialog(RVTouchableSprite* tool, int price) {
     logLine("===== Unlock =====");
     auto* dialog = UI_UnlockToolDialog::create(tool, price, tool->getNeedUsedToolLevel());
     dialog->setToolPurchaseDelegate(this);
-    director().getRunningScene()->addChild(dialog, kDialogZ);
+    openDialog(dialog, kDialogZ);
 }
 
 void KVT_LookAfterScene::changeLockToolsStatus(Node* tool) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/ParticleSystem.h"
 #include "kit/Screens.h"
 #include "kit/Stagecraft.h"
+#include "ui/DialogFrame.h"
 #include "ui/UI_LevelUpDialog.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ using namespace engine;
 void DayRoomScene::levelUpSucceeded() {
     auto* dialog = UI_LevelUpDialog::create();
     dialog->setLevelUpDialogDelegate(this);
-    director().getRunningScene()->addChild(dialog, kDialogZ);
+    openDialog(dialog, kDialogZ);
 }
 
 void DayRoomScene::upLevelSuccess() {

@@ -38,7 +38,6 @@ public:
     virtual void onTopBarClickLight() {}
 
 protected:
-    static constexpr int kDialogZ = 110;
     static constexpr int kFingerZ = 20000;
 
     explicit RoomScene(GameDataService::tabType tab) : tab_(tab) {}
