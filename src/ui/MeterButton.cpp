@@ -48,6 +48,7 @@ void MeterButton::addWarning() {
 }
 
 void MeterButton::showMeter(int level) {
+    if (arrived_) return;
     const GameDataService& data = *GameDataService::getGameInstance();
     progress_->setPercentage((data.*kind_.value)() * 100 / static_cast<float>((data.*kind_.maximum)(level)));
 

@@ -27,7 +27,7 @@ public:
     /// `kind` must outlive the button.
     MeterButton(const MeterKind& kind, Callback callback);
 
-    /// Shows the stored meter against the maximum of that level.
+    /// Shows the stored meter against the maximum of that level, unless the fill is sliding.
     void showMeter(int level);
     /// Shows the selection frame if the current tab is this button's.
     void showCurrentTab();
