@@ -1,10 +1,12 @@
 #include "minigames/framework/MiniGameLaunch.h"
 
+#include "minigames/ladder/MiniGameJumpLadderScene.h"
+
 using namespace engine;
 
 Scene* createMiniGameScene(int id) {
     switch (id) {
-        case 1: return Scene::create();
+        case 1: return MiniGameJumpLadderScene::scene();
         case 2: return Scene::create();
         case 3: return Scene::create();
         case 4: return Scene::create();

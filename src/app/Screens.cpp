@@ -1,5 +1,6 @@
 #include "kit/Screens.h"
 
+#include "minigames/framework/MiniGameMainPage.h"
 #include "scenes/care/KVT_LookAfterScene.h"
 #include "scenes/dining/KVT_DiningScene.h"
 #include "scenes/shop/KVT_FoodScene.h"
@@ -32,7 +33,7 @@ Scene* createFoodShopScene() {
 }
 
 Scene* createMiniGameHubScene() {
-    return Scene::create();
+    return MiniGameMainPage::scene(4, false);
 }
 
 Node* createEnergyDialog() {

@@ -1,0 +1,114 @@
+#include "tests/support/MiniGameTest.h"
+
+#include "core/DisplayAge.h"
+#include "kit/Screens.h"
+#include "minigames/framework/MiniGameCountDownLayer.h"
+#include "minigames/framework/MiniGameGameOver.h"
+#include "minigames/framework/MiniGameMainPage.h"
+#include "minigames/framework/MiniGamePlayLayer.h"
+#include "minigames/framework/MiniGameReminder.h"
+#include "minigames/framework/MiniGameResult.h"
+#include "minigames/framework/MiniGameTapLayer.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+void require(bool condition, const char* complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+}  // namespace
+
+void MiniGameTest::openHub(const std::function<Scene*()>& room) {
+    if (!store().get("CURRENT_LEVEL")) seedPlayer(kLastLevel);
+    open(room);
+    director().pushScene(createMiniGameHubScene());
+    step(2);
+}
+
+void MiniGameTest::startGame(int gameId) {
+    if (!find<MiniGameMainPage>()) openHub();
+    require(stepUntil([] { return getCoin == 0; }), "the hub is still counting");
+
+    const Node* tile = find(MiniGameUtil::getUICommonPath("game" + std::to_string(gameId) + ".png"));
+    for (int drags = 0; centerOf(tile).y < 50 && drags < 10; ++drags) {
+        drag({320, 200}, {320, 500}, 30);
+        stepSeconds(2);
+    }
+    tap(centerOf(tile));
+    press("start.png");
+    require(stepUntil([this] { return !find<MiniGameReminder>(); }), "the game did not start");
+}
+
+void MiniGameTest::passStartOverlay() {
+    if (find<MiniGameTapLayer>()) tap(windowSize().center());
+    require(stepUntil([this] { return !find<MiniGameCountDownLayer>(); }), "the count-down did not end");
+}
+
+bool MiniGameTest::isGameOver() const {
+    return find<MiniGameGameOver>() != nullptr;
+}
+
+bool MiniGameTest::playUntilOver(const std::function<void()>& bot, int mostTurns) {
+    for (int turn = 0; turn < mostTurns && !isGameOver(); ++turn) {
+        bot();
+        if (!isGameOver()) step();
+    }
+    return isGameOver();
+}
+
+MiniGameTest::Result MiniGameTest::showResult() {
+    require(isGameOver(), "the play is not over");
+    stepSeconds(0.5);
+    press("ok1.png");
+    stepSeconds(0.6);
+    const std::vector<int> numbers = numbersIn(find<MiniGameResult>());
+    return {numbers.at(0), numbers.at(1), numbers.at(2), numbers.at(3)};
+}
+
+MiniGameTest::Result MiniGameTest::play(int gameId, const std::function<void()>& bot) {
+    startGame(gameId);
+    passStartOverlay();
+    playUntilOver(bot);
+    return showResult();
+}
+
+int MiniGameTest::shownScore() const {
+    return numbersIn(find<MiniGameCommomBgLayer>()).back();
+}
+
+int MiniGameTest::shownSeconds() const {
+    const std::vector<int> numbers = numbersIn(find<MiniGameCommomBgLayer>());
+    require(numbers.size() == 2, "no time is shown");
+    return numbers.front();
+}
+
+std::vector<Node*> MiniGameTest::findByPrefix(std::string_view prefix) const {
+    std::vector<Node*> nodes = shownNodes();
+    std::erase_if(nodes,
+                  [&](const Node* node) { return !factsOf(node).picture.value_or("").starts_with(prefix); });
+    return nodes;
+}
+
+void MiniGameTest::press(std::string_view file) {
+    tap(MiniGameUtil::getUICommonPath(file));
+}
+
+std::vector<int> MiniGameTest::numbersIn(const Node* root) {
+    require(root != nullptr, "that is not on screen");
+    std::vector<int> numbers;
+    if (const auto text = factsOf(root).text) numbers.push_back(std::stoi(*text));
+    for (const Node* child : root->children())
+        std::ranges::copy(numbersIn(child), std::back_inserter(numbers));
+    return numbers;
+}
+
+int MiniGameTest::savedInt(std::string_view key) const {
+    const TempFolder copy;
+    std::filesystem::copy(saveDir(), copy.path());
+    KeyValueStore nextLaunch;
+    require(nextLaunch.open(copy.path()) == KeyValueStore::OpenResult::Opened, "the save cannot be read");
+    return nextLaunch.getInt(key);
+}
