@@ -13,6 +13,11 @@ public:
 
     static RVImageLabelSpriteFormated* create(FileType fileType, Alignment alignment, unsigned maxLength = 0,
                                               unsigned remainder = 0);
+    /// `mapDigits`, for chaining after `create`.
+    RVImageLabelSpriteFormated* withDigits(std::string_view prefix, int numberOfZero = 0) {
+        mapDigits(prefix, numberOfZero);
+        return this;
+    }
 
     /// The number last asked for, even while the count is on its way there.
     const std::string& getText() const override { return targetText_; }

@@ -46,17 +46,15 @@ bool WZUtilities::doWithTiLiNotEnough() {
 RVImageLabelSpriteFormated* WZUtilities::font_gk_number(RVImageLabelSpriteFileType fileType,
                                                         RVImageLabelSpriteTextAlignment alignment,
                                                         unsigned maxLength, unsigned remainder) {
-    auto* label = RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("ui_sz_");
-    return label;
+    return RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)
+        ->withDigits("ui_sz_");
 }
 
 RVImageLabelSpriteFormated* WZUtilities::font_coins_number(RVImageLabelSpriteFileType fileType,
                                                            RVImageLabelSpriteTextAlignment alignment,
                                                            unsigned maxLength, unsigned remainder) {
-    auto* label = RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("ui_gold_", 1);
-    return label;
+    return RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)
+        ->withDigits("ui_gold_", 1);
 }
 
 void WZUtilities::saveScreenToFile(const std::string& fileName, const std::vector<Ref<Node>>& nodes,

@@ -8,9 +8,8 @@ using namespace engine;
 RVImageLabelSpriteFormated* RefillDialog::fontCoinsNumber(RVImageLabelSpriteFileType fileType,
                                                           RVImageLabelSpriteTextAlignment alignment,
                                                           unsigned maxLength, unsigned remainder) {
-    auto* label = RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("kvt_ui_szl_", 1);
-    return label;
+    return RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)
+        ->withDigits("kvt_ui_szl_", 1);
 }
 
 RefillDialog::RefillDialog(int price) : PriceDialog(price, kDialogZ) {}

@@ -104,9 +104,8 @@ std::vector<std::string> UI_LevelUpDialog::getLockToolsVt() {
 RVImageLabelSpriteFormated* UI_LevelUpDialog::font_gk_number(RVImageLabelSpriteFileType fileType,
                                                              RVImageLabelSpriteTextAlignment alignment,
                                                              unsigned maxLength, unsigned remainder) {
-    auto* label = RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("ui_xsts_gk_", 1);
-    return label;
+    return RVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)
+        ->withDigits("ui_xsts_gk_", 1);
 }
 
 void UI_LevelUpDialog::showNothingNew(int level) {
