@@ -1,19 +1,22 @@
 #include "kit/Screens.h"
 
 #include "minigames/framework/MiniGameMainPage.h"
+#include "scenes/bedroom/KVT_SleepScene.h"
 #include "scenes/care/KVT_LookAfterScene.h"
 #include "scenes/dining/KVT_DiningScene.h"
+#include "scenes/map/KVT_MapScene.h"
 #include "scenes/shop/KVT_FoodScene.h"
+#include "scenes/title/KVT_StartScene.h"
 #include "ui/UI_EnergyNotEnoughDialog.h"
 
 using namespace engine;
 
 Scene* createTitleScene() {
-    return Scene::create();
+    return KVT_StartScene::scene();
 }
 
 Scene* createMapScene() {
-    return Scene::create();
+    return KVT_MapScene::createScene();
 }
 
 Scene* createCareRoomScene() {
@@ -25,7 +28,7 @@ Scene* createDiningRoomScene() {
 }
 
 Scene* createBedroomScene() {
-    return Scene::create();
+    return KVT_SleepScene::createScene();
 }
 
 Scene* createFoodShopScene() {

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "kit/Screens.h"
+#include "kit/Stagecraft.h"
 
 using namespace engine;
 
@@ -23,13 +24,6 @@ bool RoomScene::init() {
 void RoomScene::onEnter() {
     WZIAPScene::onEnter();
     NQAD::showAD(true);
-}
-
-Sprite* RoomScene::addAcrossWindow(Node* layer, std::string_view picture, int z) const {
-    auto* sprite = layer->addChild(Sprite::create(picture), z);
-    sprite->setAnchorPoint({0, 0});
-    sprite->setScaleX(winSize_.width / sprite->getWidth());
-    return sprite;
 }
 
 void RoomScene::addBannerStrip(Node* layer) const {

@@ -44,8 +44,6 @@ protected:
 
     void onEnter() override;
 
-    /// A picture along the bottom edge, stretched to the window's width.
-    engine::Sprite* addAcrossWindow(engine::Node* layer, std::string_view picture, int z = 0) const;
     /// What lies behind the banner advertisement, along the top edge.
     void addBannerStrip(engine::Node* layer) const;
     /// Creates `princess_` at `y` in the middle of the window, listens to her and starts her first animation.
