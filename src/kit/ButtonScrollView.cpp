@@ -16,8 +16,14 @@ constexpr float kTapTolerance = 5;
 
 ButtonScrollView::ButtonScrollView(Size viewSize, Node* container, DragOrigin dragOrigin, Ends ends)
     : ScrollView(viewSize, container), dragOrigin_(dragOrigin), ends_(ends) {
-    setDelegate(this);
     setAnchorPoint({0, 0});
+}
+
+void ButtonScrollView::initScrollView() {
+    buttons_.clear();
+    originOffset_ = 0;
+    scrollEnabled_ = moveEnabled_ = true;
+    setDelegate(this);
 }
 
 void ButtonScrollView::resetContent(float height) {

@@ -18,6 +18,7 @@ public:
     void removePopScrollView();
 
     // These do nothing.
+    void scrollViewDidZoom(engine::ScrollView* /*view*/) {}
     void removeCallFunc() {}
     void setAllMenuEnable(bool /*enabled*/) {}
     void setAllMenuEnableWithoutIndex(bool /*enabled*/, int /*index*/) {}
@@ -36,6 +37,8 @@ protected:
 
     ButtonScrollView(engine::Size viewSize, engine::Node* container, DragOrigin dragOrigin, Ends ends);
 
+    /// Lets it be dragged, forgets its buttons and makes it its own scroll delegate.
+    void initScrollView();
     /// Replaces the content by an empty layer as wide as the window, with its top in view.
     void resetContent(float height);
     /// Every touch ends by enabling the guarded buttons, so leave out those that must stay off. Null is

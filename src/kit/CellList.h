@@ -41,8 +41,8 @@ public:
 ///
 ///     class Shelf : public CellList<Shelf, engine::MenuItem> {
 ///     public:
-///         Shelf(Size size, Node* container) : CellList(size, container, DragOrigin::TouchStart,
-///         Ends::Bounce) {}
+///         Shelf(Size size, Node* container)
+///             : CellList(size, container, DragOrigin::TouchStart, Ends::Bounce) {}
 ///
 ///         void reloadData() {
 ///             const CellGrid grid = resetToGrid();
@@ -63,6 +63,15 @@ public:
         return engine::make<List>(viewSize, container);
     }
 
+    /// Makes it a list that has no delegate and has not been loaded.
+    void initScrollView() {
+        ButtonScrollView::initScrollView();
+        delegate_ = nullptr;
+        grid_ = {};
+        targetIndex_ = 0;
+        opening_ = false;
+    }
+
     /// Not owned; needed from `reloadData` on.
     void setWZDelegate(Delegate* delegate) { delegate_ = delegate; }
 
@@ -80,7 +89,10 @@ public:
     }
 
 protected:
-    using ButtonScrollView::ButtonScrollView;
+    CellList(engine::Size viewSize, engine::Node* container, DragOrigin dragOrigin, Ends ends)
+        : ButtonScrollView(viewSize, container, dragOrigin, ends) {
+        initScrollView();
+    }
 
     int cellCount() { return delegate_->numberOfCellInScrollView(self()); }
     Cell* makeCell(int index) { return delegate_->itemInScrollViewAtIndex(self(), index); }

@@ -52,6 +52,8 @@ private:
     /// Makes the row show the owned foods, and arms the draggable food for the middle plate.
     void updateFoods();
     void showEmptyPlate();
+    /// A food is dragged; a tap on it does nothing.
+    static void menuFoodItemCallback() {}
     Plate* isContainsFoodSprite(int foodId) const;
     /// The distance between two plates, which puts the neighbours just off the screen.
     float plateStep(const engine::Node& plate) const { return winSize_.width / 2 + plate.getWidth() / 2; }

@@ -37,7 +37,8 @@ void KVT_DiningScene::updateFoods() {
     int fromCentre = -centreIndex_;
     for (const KVT_HavefoodInfo& food : foods) {
         Plate* plate = isContainsFoodSprite(food.getFoodId());
-        if (!plate) plate = plates_.emplace_back(deskLayer_->addChild(Plate::create(food)));
+        if (!plate)
+            plate = plates_.emplace_back(deskLayer_->addChild(Plate::create(food, menuFoodItemCallback)));
         plate->initFoodsNumber(food.getFoodNum());
         plate->setPosition(placeSetting() + Vec2{static_cast<float>(fromCentre) * plateStep(*plate), 0});
         if (fromCentre++ == 0) currentFoodId_ = food.getFoodId();

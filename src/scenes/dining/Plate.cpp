@@ -14,10 +14,11 @@ constexpr int kCountTag = 101;
 
 }  // namespace
 
-Plate::Plate(const KVT_HavefoodInfo& food) : Sprite(kPicture) {
+Plate::Plate(const KVT_HavefoodInfo& food, MenuItem::Callback tapped) : Sprite(kPicture) {
     setTag(food.getFoodId());
 
-    auto* item = ImageMenuItem::create(food.getToolIconImgName(), food.getToolIconImgName());
+    auto* item =
+        ImageMenuItem::create(food.getToolIconImgName(), food.getToolIconImgName(), std::move(tapped));
     item->setTag(getTag());
     item->setPosition(getWidth() / 2, getHeight() * 0.9f);
     addChild(Menu::create(item), 0, getTag());

@@ -1,6 +1,7 @@
 #include "scenes/rooms/RoomScene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "bridge/NQAD.h"
 #include "core/DisplayAge.h"
@@ -36,19 +37,25 @@ void RoomScene::addPrincess(Node* layer, int z, float y, float scale) {
     princess_ = layer->addChild(KVT_Princess::createForAge(displayAge_), z);
     princess_->setScale(scale);
     princess_->setPosition(winSize_.width / 2, y);
-    princess_->setStateStartListener([this](const std::string& state) {
-        logLine("start: %s", state.c_str());
-        toolActionStart(state);
-    });
-    princess_->setStateEndListener([this](const std::string& state) {
-        logLine("end: %s", state.c_str());
-        toolActionEnd(state);
-    });
-    princess_->setEventListener([this](int track, const SkeletonEvent& event) {
-        logSkeletonEvent(track, event);
-        onPrincessEvent(event.name);
-    });
+    princess_->setStateStartListener(std::bind_front(&RoomScene::princessStateStartListener, this));
+    princess_->setStateEndListener(std::bind_front(&RoomScene::princessStateEndListener, this));
+    princess_->setEventListener(std::bind_front(&RoomScene::princessSpineEventListener, this));
     princess_->changeStateWithCondition("cond_start_animation");
+}
+
+void RoomScene::princessStateStartListener(const std::string& state) {
+    logLine("start: %s", state.c_str());
+    toolActionStart(state);
+}
+
+void RoomScene::princessStateEndListener(const std::string& state) {
+    logLine("end: %s", state.c_str());
+    toolActionEnd(state);
+}
+
+void RoomScene::princessSpineEventListener(int track, const SkeletonEvent& event) {
+    logSkeletonEvent(track, event);
+    onPrincessEvent(event.name);
 }
 
 void RoomScene::addTopBar(Scene* scene, int z) {

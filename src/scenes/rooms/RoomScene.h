@@ -65,6 +65,9 @@ protected:
     engine::Ref<KVT_CommonTopBarLayer> topBar_;
 
 private:
+    void princessStateStartListener(const std::string& state);
+    void princessStateEndListener(const std::string& state);
+    void princessSpineEventListener(int track, const engine::SkeletonEvent& event);
     void changeRoom(GameDataService::tabType tab, engine::Scene* (*createRoom)());
 
     const GameDataService::tabType tab_;

@@ -9,6 +9,8 @@
 #include "ui/CoinPanel.h"
 #include "ui/Delegates.h"
 
+class BuyFoodsDelegate;
+
 /// The food shop: a screen of five categories, each of which opens the list of its foods. It is pushed over
 /// the dining room; leaving posts `kCloseBuyFoodScene` and pops it.
 class KVT_FoodScene : public WZIAPScene,
@@ -20,6 +22,9 @@ public:
     static engine::Scene* createScene();
     static KVT_FoodScene* create() { return engine::makeAndInit<KVT_FoodScene>(); }
     bool init() override;
+
+    /// Not owned, and never told anything: the dining room learns of purchases from the notification.
+    void setDeleBuyFoodsDelegate(BuyFoodsDelegate* delegate) { buyFoodsDelegate_ = delegate; }
 
     /// On sale: her level has come, or it was unlocked early with coins.
     static bool ifFoodUnLocked(int foodId);
@@ -33,7 +38,7 @@ public:
     engine::Node* itemInScrollViewAtIndex(KVT_FoodsScrollView* list, int index) override;
 
     void onFoodPurchaseSucceeded(int foodId) override;
-    void onPurchaseCoinsSucceeded() override { coinPanel_->coinsChanged(); }
+    void onPurchaseCoinsSucceeded() override { coinsChanged(); }
     void onFoodClosePurchaseCoins() override {}
     void onToolPurchaseSucceeded(engine::Node*) override {}
     void onToolClosePurchaseCoins() override {}
@@ -52,6 +57,7 @@ private:
     void clickAddCoins();
     void selectCellInScrollItemMenuCallFunc(int foodId);
 
+    void coinsChanged() { coinPanel_->coinsChanged(); }
     void buy(int foodId);
     void offerUnlock(int foodId);
 
@@ -61,6 +67,7 @@ private:
 
     engine::Ref<engine::Layer> mainLayer_, listLayer_, topLayer_;
     engine::Ref<CoinPanel> coinPanel_;
+    BuyFoodsDelegate* buyFoodsDelegate_ = nullptr;
     int category_ = 0;
     std::vector<engine::Ref<FoodCell>> cells_;
 };
