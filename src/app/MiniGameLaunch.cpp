@@ -1,5 +1,7 @@
 #include "minigames/framework/MiniGameLaunch.h"
 
+#include "minigames/bird/MiniGameBirdFlyScene.h"
+#include "minigames/jumper/MiniGameJumpScene.h"
 #include "minigames/ladder/MiniGameJumpLadderScene.h"
 
 using namespace engine;
@@ -7,8 +9,8 @@ using namespace engine;
 Scene* createMiniGameScene(int id) {
     switch (id) {
         case 1: return MiniGameJumpLadderScene::scene();
-        case 2: return Scene::create();
-        case 3: return Scene::create();
+        case 2: return MiniGameBirdFlyScene::scene();
+        case 3: return MiniGameJumpScene::scene();
         case 4: return Scene::create();
         case 5: return Scene::create();
         case 6: return Scene::create();
