@@ -40,7 +40,8 @@ void Bird::knockOut() {
     picture()->setPicture(path("n4.png"));
 
     Sprite* stars = addSprite(getParent(), path("dian1.png"), getPosition(), getLocalZOrder());
-    stars->runAction(sequence(repeat(animate(framesOf(path, {"dian1.png", "dian2.png"}), 0.1f), 2), fadeOut(0.2f)));
+    stars->runAction(
+        sequence(repeat(animate(framesOf(path, {"dian1.png", "dian2.png"}), 0.1f), 2), fadeOut(0.2f)));
 }
 
 void Bird::update(float) {

@@ -2,8 +2,8 @@
 
 #include "minigames/framework/PicturedSprite.h"
 
-/// The hero of Little Bird. It glides level until `takeOff`; from then on it climbs while it is held and falls
-/// when it is not, until it meets the ground. Speeds are in points a frame.
+/// The hero of Little Bird. It glides level until `takeOff`; from then on it climbs while it is held and
+/// falls when it is not, until it meets the ground. Speeds are in points a frame.
 class Bird : public PicturedSprite {
 public:
     static Bird* create() { return engine::make<Bird>(); }

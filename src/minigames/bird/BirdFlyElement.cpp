@@ -22,7 +22,8 @@ BirdFlyElement* BirdFlyElement::createPickup(Bird* bird, PickupKind kind, float 
     return pickup;
 }
 
-BirdFlyElement* BirdFlyElement::createScenery(Bird* bird, std::string_view file, Vec2 anchor, Callback onPassed) {
+BirdFlyElement* BirdFlyElement::createScenery(Bird* bird, std::string_view file, Vec2 anchor,
+                                              Callback onPassed) {
     auto* scenery = make<BirdFlyElement>(bird, file, std::move(onPassed));
     scenery->picture()->setAnchorPoint(anchor);
     return scenery;

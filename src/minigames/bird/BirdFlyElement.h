@@ -14,7 +14,8 @@ public:
     /// A sibling of the bird. It removes itself once it is far behind.
     static BirdFlyElement* createPickup(Bird* bird, PickupKind kind, float riseSpeed, Callback onHit);
     /// `onPassed` is to move it ahead again once it has left the window.
-    static BirdFlyElement* createScenery(Bird* bird, std::string_view file, engine::Vec2 anchor, Callback onPassed);
+    static BirdFlyElement* createScenery(Bird* bird, std::string_view file, engine::Vec2 anchor,
+                                         Callback onPassed);
     BirdFlyElement(Bird* bird, std::string_view file, Callback callback);
 
     void update(float seconds) override;

@@ -67,7 +67,8 @@ void BirdFlyGameLayer::CreatWhiteBalloon_BlackBalloon() {
 
     const auto onHit = [this, kind](BirdFlyElement& pickup) { hit(pickup, kind); };
     for (const auto& [position, riseSpeed] : group.members) {
-        addChild(BirdFlyElement::createPickup(bird_, kind, riseSpeed, onHit), kPickupZ)->setPosition(position);
+        addChild(BirdFlyElement::createPickup(bird_, kind, riseSpeed, onHit), kPickupZ)
+            ->setPosition(position);
     }
     nextGroupX_ = group.nextGroupX;
 }

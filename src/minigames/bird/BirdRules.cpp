@@ -29,7 +29,8 @@ struct Stretch {
 };
 
 constexpr int kNever = 99;
-constexpr std::array<Stretch, 3> kStretches{{{10000, 20, 40, 60}, {6000, 25, 50, kNever}, {4000, 40, kNever, kNever}}};
+constexpr std::array<Stretch, 3> kStretches{
+    {{10000, 20, 40, 60}, {6000, 25, 50, kNever}, {4000, 40, kNever, kNever}}};
 
 float drawHeight(PickupKind kind, float pictureHeight) {
     const float height = kMiniGameSizeDevice.height;

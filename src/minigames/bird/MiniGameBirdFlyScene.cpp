@@ -45,7 +45,8 @@ void MiniGameBirdFlyScene::fill(SceneryRow& row) {
 
     row.cursor = 0.2f * kMiniGameSizeDevice.width;
     for (int left = createRandomInt(3, 5); left > 0; --left) {
-        const std::string file = format("%s%d.png", row.pictures, createRandomInt(row.firstPicture, row.lastPicture));
+        const std::string file =
+            format("%s%d.png", row.pictures, createRandomInt(row.firstPicture, row.lastPicture));
         Node* piece = BirdFlyElement::createScenery(gameLayer_->bird(), file, anchor, onPassed);
         row.append(*middleLayer_->addChild(piece), 0.3f, 0.8f);
     }

@@ -3,8 +3,8 @@
 #include "minigames/bird/BirdFlyGameLayer.h"
 #include "minigames/framework/MiniGamePlayLayer.h"
 
-/// Little Bird: hold to climb, let go to sink. The score is the distance flown. After 20 seconds, which pickups
-/// lengthen and shorten, the bird no longer obeys; the play ends on the ground.
+/// Little Bird: hold to climb, let go to sink. The score is the distance flown. After 20 seconds, which
+/// pickups lengthen and shorten, the bird no longer obeys; the play ends on the ground.
 class MiniGameBirdFlyScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene();

@@ -9,13 +9,15 @@ using namespace engine;
 namespace {
 
 std::string drawPicture(GameElement::Kind kind) {
-    return MiniGameUtil::getJumpPath(kind == GameElement::Kind::Block ? format("d%d.png", createRandomInt(1, 16))
-                                                                      : format("yun%d.png", createRandomInt(2, 4)));
+    return MiniGameUtil::getJumpPath(kind == GameElement::Kind::Block
+                                         ? format("d%d.png", createRandomInt(1, 16))
+                                         : format("yun%d.png", createRandomInt(2, 4)));
 }
 
 }  // namespace
 
-GameElement::GameElement(Kind kind, Jumper* jumper) : PicturedSprite(drawPicture(kind)), kind_(kind), jumper_(jumper) {
+GameElement::GameElement(Kind kind, Jumper* jumper)
+    : PicturedSprite(drawPicture(kind)), kind_(kind), jumper_(jumper) {
     scheduleUpdate();
 }
 

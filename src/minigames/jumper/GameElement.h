@@ -2,8 +2,8 @@
 
 #include "minigames/jumper/Jumper.h"
 
-/// A sibling of the jumper: a block, which is good for one bounce, or a cloud of the scenery. Each draws its own
-/// picture by lot, and acts only while the jumper is playing.
+/// A sibling of the jumper: a block, which is good for one bounce, or a cloud of the scenery. Each draws its
+/// own picture by lot, and acts only while the jumper is playing.
 class GameElement : public PicturedSprite {
 public:
     enum class Kind { Block, Cloud };

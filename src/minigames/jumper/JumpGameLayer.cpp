@@ -60,7 +60,8 @@ void JumpGameLayer::update(float) {
 }
 
 void JumpGameLayer::didOperate() {
-    jumper_->setHorizontalSpeed(static_cast<float>(std::clamp(reading_.x, -kFullTilt, kFullTilt) * kSpeedPerTilt));
+    jumper_->setHorizontalSpeed(
+        static_cast<float>(std::clamp(reading_.x, -kFullTilt, kFullTilt) * kSpeedPerTilt));
 }
 
 bool JumpGameLayer::needsBlocks() const {

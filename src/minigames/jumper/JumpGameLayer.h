@@ -4,8 +4,8 @@
 #include "minigames/framework/ParallaxFollow.h"
 #include "minigames/jumper/Jumper.h"
 
-/// The world that scrolls under the camera: the jumper, steered by tilting, the clouds, and a column of blocks
-/// that is kept built a window's height above the jumper.
+/// The world that scrolls under the camera: the jumper, steered by tilting, the clouds, and a column of
+/// blocks that is kept built a window's height above the jumper.
 class JumpGameLayer : public engine::Layer {
 public:
     static constexpr float kHeightInWindows = 100;

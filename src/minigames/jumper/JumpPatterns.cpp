@@ -105,8 +105,9 @@ std::vector<Vec2> layOutPattern(int pattern, Size block, float base, float windo
     for (int row = 0; row < shape.rows(); ++row) {
         for (int column = 0; column < shape.columns(); ++column) {
             if (!getMatrixInfo(pattern, row, column)) continue;
-            centres.push_back({startX + column * (block.width + shape.matrixDisX) + row * shape.matrixDisOffX * block.width,
-                               base + row * (block.height + shape.matrixDisY)});
+            centres.push_back(
+                {startX + column * (block.width + shape.matrixDisX) + row * shape.matrixDisOffX * block.width,
+                 base + row * (block.height + shape.matrixDisY)});
         }
     }
     return centres;
