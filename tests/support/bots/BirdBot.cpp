@@ -55,13 +55,14 @@ float BirdBot::promiseOf(float height, Rect bird) const {
     float promise = -std::abs(height - 0.55f * windowSize().height) / 2000;
     for (const auto& [node, seen] : sightings_) {
         // Aims at the middle of what is good, and gives what is bad a wide berth.
-        const Rect thing = seen.worth > 0 ? Rect::around(seen.box.center(), {1, 1}) : seen.box;
+        const bool good = seen.worth > 0;
+        const Rect thing = Rect::around(seen.box.center(), seen.box.size() * (good ? 0.1f : 1.5f));
         for (float frames = 0; frames * kForward < thing.maxX() - bird.x; frames += 2) {
             const float climbed = std::clamp(height - bird.center().y, -kSink * frames, kClimb * frames);
             const Vec2 moved{kForward * frames, climbed - seen.rise * frames};
             if (!Rect::at(bird.origin() + moved, bird.size()).intersects(thing)) continue;
             promise += seen.worth / (1 + frames / 60);
-            break;
+            if (good) break;
         }
     }
     return promise;
