@@ -87,6 +87,7 @@ bool AppDelegate::didFinishLaunching() {
     installOverlayRoot();
     giveNewPlayerGifts();
     loadCatalogues();
+    GameDataService::getGameInstance()->settleDebts();
     startSound();
     NQSpread::cancelPrincessNotification();
     director().runWithScene(createTitleScene());

@@ -65,10 +65,18 @@ int GameDataService::getCurrentMiniGameGetCoins() const {
 
 void GameDataService::setCurrentMiniGameGetCoins(int coins) {
     saveValue(savekey::kMiniGameCoins, coins);
+    saveValue(savekey::kMiniGameCoinsOwed, true);
 }
 
 void GameDataService::levelUpInMiniGameUpLoadData() {
     const int winnings = getCurrentMiniGameGetCoins();
+    saveValue(savekey::kMiniGameCoinsOwed, false);
     addCoins(winnings);
     addKainXinDu(winnings);
+}
+
+void GameDataService::settleDebts() {
+    if (store().getBool(savekey::kTiLiRefillOwed)) deliverTiLiRefill();
+    if (store().getBool(savekey::kFanLiangResetOwed)) deliverFanLiangReset();
+    if (store().getBool(savekey::kMiniGameCoinsOwed)) levelUpInMiniGameUpLoadData();
 }

@@ -90,9 +90,12 @@ public:
     /// The food's happiness as points of play, and its food value to the meter and to experience.
     void addFanLiangKaiXinDuByEatFood(int foodId);
 
-    /// These two only post `kFillFullTiLi` and `kResetFanLiang`; the status bar changes the meter.
+    /// These two record the change as owed and post `kFillFullTiLi` or `kResetFanLiang`. The status bar
+    /// animates it and then delivers it.
     void fillTiliFullByTiLiYaoPian();
     void resetFanLiang();
+    void deliverTiLiRefill();
+    void deliverFanLiangReset();
 
     // Forgotten when the game ends.
 
@@ -111,11 +114,15 @@ public:
     /// Adds to the balance, stopping at the largest int.
     void addCoins(int coins);
 
-    /// The winnings of a mini-game that ended in a level-up, kept until the care room is back.
+    /// The winnings of a mini-game that ended in a level-up, owed until the care room is back.
     int getCurrentMiniGameGetCoins() const;
     void setCurrentMiniGameGetCoins(int coins);
     /// Pays those winnings as coins and as points of play.
     void levelUpInMiniGameUpLoadData();
+
+    /// Gives the refill, potion or winnings that were still owed when the game last ended. For start-up, once
+    /// the catalogues are set and while the stored play level is still that of the last session.
+    void settleDebts();
 
     // Foods.
 

@@ -153,9 +153,21 @@ void GameDataService::addFanLiangKaiXinDuByEatFood(int foodId) {
 }
 
 void GameDataService::fillTiliFullByTiLiYaoPian() {
+    saveValue(savekey::kTiLiRefillOwed, true);
     postNotification(notification::kFillFullTiLi);
 }
 
 void GameDataService::resetFanLiang() {
+    saveValue(savekey::kFanLiangResetOwed, true);
     postNotification(notification::kResetFanLiang);
+}
+
+void GameDataService::deliverTiLiRefill() {
+    saveValue(savekey::kTiLiRefillOwed, false);
+    setCurrentTiLi(static_cast<float>(currentLevelInfo().getMaxTiLi()));
+}
+
+void GameDataService::deliverFanLiangReset() {
+    saveValue(savekey::kFanLiangResetOwed, false);
+    setCurrentFanLiang(0);
 }

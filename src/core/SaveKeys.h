@@ -23,6 +23,11 @@ inline constexpr char kFanLiangTime[] = "CONSUME_FANLIANG_PRE_SAVE_TIME";
 inline constexpr char kKaiXinDuTime[] = "CONSUME_KAIXINDU_PRE_SAVE_TIME";
 inline constexpr char kTiLiTime[] = "CONSUME_TILI_PRE_SAVE_TIME";
 
+/// True while something is paid for or won, and not yet given.
+inline constexpr char kTiLiRefillOwed[] = "OWED_TILI_REFILL";
+inline constexpr char kFanLiangResetOwed[] = "OWED_FANLIANG_RESET";
+inline constexpr char kMiniGameCoinsOwed[] = "OWED_MINI_GETCOINS";
+
 inline std::string foodCount(int foodId) {
     return engine::format("FOOD_%d_BUY_NUM", foodId);
 }

@@ -245,7 +245,7 @@ void KVT_CommonTopBarLayer::tiLiFillFullChanged() {
 }
 
 void KVT_CommonTopBarLayer::tiLiProgressActionEndCallback() {
-    data().setCurrentTiLi(static_cast<float>(data().getMaxTiLiByLevelIndex(level_)));
+    data().deliverTiLiRefill();
 }
 
 void KVT_CommonTopBarLayer::resetFanLiang() {
@@ -254,7 +254,7 @@ void KVT_CommonTopBarLayer::resetFanLiang() {
 }
 
 void KVT_CommonTopBarLayer::fanLiangProgressActionEndCallback() {
-    data().setCurrentFanLiang(0);
+    data().deliverFanLiangReset();
 }
 
 void KVT_CommonTopBarLayer::levelUpInMiniGameCallBack() {

@@ -85,7 +85,7 @@ private:
     void fanLiangProgressActionEndCallback();
     void levelUpInMiniGameCallBack();
     void levelUpInMiniGameUpLoadData();
-    /// Keeps the player's hands off the bar and the room while something earned is not yet stored.
+    /// Keeps the player's hands off the bar and the room while something earned is still owed.
     void holdTouches(float seconds);
 
     void showMeters();

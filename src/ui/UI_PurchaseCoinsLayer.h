@@ -15,9 +15,16 @@ public:
 
     void productPurchaseSucceeded(const char* productId) override;
 
+    // No button of the store is bound to these three.
+    void clickBuyCallback(std::string_view productId);
+    void clickGetByMiniGameCallback();
+    void setAllMenuItemEnable(bool enabled);
+
 private:
     void clickGetByVideoCallback();
     void goBack();
 
     UI_PurchaseCoinsDelegate* delegate_;
+    engine::MenuItem* closeItem_ = nullptr;
+    engine::MenuItem* videoItem_ = nullptr;
 };

@@ -53,6 +53,24 @@ TEST_F(LifeCycle, ThereIsNoGiftOnceTheMeterClocksRun) {
     EXPECT_THAT(data().getCurrentFoodsArry(), IsEmpty());
 }
 
+TEST_F(LifeCycle, WhatWasStillOwedWhenTheGameEndedIsGivenOnceAtTheNextStart) {
+    seedPlayer(1, 40);
+    data().fillTiliFullByTiLiYaoPian();
+    data().resetFanLiang();
+    data().setCurrentMiniGameGetCoins(210);
+    launch();
+    EXPECT_EQ(data().getCurrentTiLi(), 100 - 210 / 5);
+    EXPECT_EQ(data().getCurrentFanLiang(), 0);
+    EXPECT_EQ(data().getCurrentCoins(), 250);
+    EXPECT_EQ(data().getCurrentJingYan(), 210);
+
+    data().setCurrentFanLiang(30);
+    data().settleDebts();
+    EXPECT_EQ(data().getCurrentTiLi(), 100 - 210 / 5);
+    EXPECT_EQ(data().getCurrentFanLiang(), 30);
+    EXPECT_EQ(data().getCurrentCoins(), 250);
+}
+
 TEST_F(LifeCycle, RemindersLastForTheAbsenceAndALongOneCountsAsAnOffer) {
     seedPlayer(1);
     launch();

@@ -58,14 +58,13 @@ TEST_F(TryOutScenes, OnlyATouchOnTheBalloonIsLogged) {
     EXPECT_THAT(logged("Touche"), ElementsAre(StartsWith("------  Touche Attachment ")));
 }
 
-TEST(LabelTryOut, TheDigitsShowTheClockAndTheTiltIsLogged) {
-    Playtest game;
-    game.launch("LabelTest");
-    game.shiftClock(100);
-    game.tilt(0.25);
-    game.step();
-    EXPECT_THAT(game.texts(), ElementsAre("1800000100m"));
-    EXPECT_THAT(game.eventNames(Playtest::EventKind::Log), Contains(StartsWith("acc: x = 0.250000, y = ")));
+TEST_F(TryOutScenes, TheDigitsShowTheClockAndTheTiltIsLogged) {
+    launch("LabelTest");
+    shiftClock(100);
+    tilt(0.25);
+    step();
+    EXPECT_THAT(texts(), ElementsAre("1800000100m"));
+    EXPECT_THAT(eventNames(EventKind::Log), Contains(StartsWith("acc: x = 0.250000, y = ")));
 }
 
 TEST_F(TryOutScenes, TheRoutinePlaysInOrderWithTheFollowerOnTheWand) {

@@ -54,6 +54,29 @@ TEST_F(Tutorial, LeadsThroughTheThreeRoomsWithOneThingToPressAtATime) {
     EXPECT_THAT(calls, ElementsAre("floor"));
 }
 
+TEST_F(Tutorial, ANewPlayerGoesFromTheTitleThroughTheRealRoomsToTheCareRoom) {
+    launch();
+    stepSeconds(1);
+    const std::pair<std::string_view, GameDataService::tabType> presses[] = {
+        {"kvt_ui_start_1.png", GameDataService::tabTypeNone},
+        {"map_any_1.png", GameDataService::tabTypeLookAfter},
+        {kGotIt, GameDataService::tabTypeLookAfter},
+        {kFoodButton, GameDataService::tabTypeDining},
+        {kGotIt, GameDataService::tabTypeDining},
+        {kEnergyButton, GameDataService::tabTypeSleep},
+        {kGotIt, GameDataService::tabTypeSleep},
+        {kGotIt, GameDataService::tabTypeSleep},
+        {"kvt_ui_start_1.png", GameDataService::tabTypeLookAfter},
+    };
+    for (const auto& [button, tab] : presses) {
+        tap(button);
+        stepSeconds(3);
+        EXPECT_EQ(data.getCurrentTab(), tab) << button;
+    }
+    tap(kPauseButton);
+    EXPECT_TRUE(shows("ui_tk_home_1.png"));
+}
+
 TEST_F(Tutorial, ResumesWithTheBubbleOfTheStoredStep) {
     int step = 0;
     for (const char* words : {"kvt_ui_xsts_wz_2.png", "kvt_ui_xsts_wz_3.png", "kvt_ui_xsts_wz_5.png",
