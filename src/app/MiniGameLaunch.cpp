@@ -1,8 +1,10 @@
 #include "minigames/framework/MiniGameLaunch.h"
 
 #include "minigames/bird/MiniGameBirdFlyScene.h"
+#include "minigames/cardpairs/MiniGameCardMemoryLayer.h"
 #include "minigames/jumper/MiniGameJumpScene.h"
 #include "minigames/ladder/MiniGameJumpLadderScene.h"
+#include "minigames/oddpicture/MiniGameFindDiffScene.h"
 
 using namespace engine;
 
@@ -13,8 +15,8 @@ Scene* createMiniGameScene(int id) {
         case 3: return MiniGameJumpScene::scene();
         case 4: return Scene::create();
         case 5: return Scene::create();
-        case 6: return Scene::create();
-        case 7: return Scene::create();
+        case 6: return MiniGameFindDiffScene::scene();
+        case 7: return MiniGameCardMemoryLayer::scene();
         case 8: return Scene::create();
         case 9: return Scene::create();
         default: return nullptr;

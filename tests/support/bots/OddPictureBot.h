@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+
+#include "tools/playtest/Playtest.h"
+
+/// Plays Odd One Out by what is on screen. Each call is one turn.
+class OddPictureBot {
+public:
+    explicit OddPictureBot(Playtest& game) : game_(game) {}
+
+    /// Taps the odd picture once the grid has faded in.
+    void operator()() {
+        const engine::Node* odd = picture(Kind::Odd);
+        if (odd->getOpacity() == 255) game_.tap(Playtest::centerOf(odd));
+    }
+
+    std::vector<engine::Node*> grid() const {
+        std::vector<engine::Node*> nodes = game_.shownNodes();
+        std::erase_if(nodes, [](const engine::Node* node) {
+            return !fileOf(node).starts_with("MiniGames/FindDifferences/a");
+        });
+        return nodes;
+    }
+
+    enum class Kind { Odd, Normal };
+
+    /// The picture that is there just once, or one of the others.
+    engine::Node* picture(Kind kind) const {
+        const std::vector<engine::Node*> pictures = grid();
+        for (engine::Node* candidate : pictures) {
+            const bool isAlone = std::ranges::count(pictures, fileOf(candidate), fileOf) == 1;
+            if (isAlone == (kind == Kind::Odd)) return candidate;
+        }
+        throw std::runtime_error("the grid has no such picture");
+    }
+
+private:
+    static std::string fileOf(const engine::Node* node) {
+        return Playtest::factsOf(node).picture.value_or("");
+    }
+
+    Playtest& game_;
+};
