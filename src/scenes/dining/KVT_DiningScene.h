@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/MenuItem.h"
-#include "scenes/dining/Plate.h"
+#include "scenes/dining/FoodPlate.h"
 #include "scenes/rooms/DayRoomScene.h"
 
 /// The dining room. The foods that the player owns stand in a row of plates, of which only the middle one is
@@ -54,7 +54,7 @@ private:
     void showEmptyPlate();
     /// A food is dragged; a tap on it does nothing.
     static void menuFoodItemCallback() {}
-    Plate* isContainsFoodSprite(int foodId) const;
+    FoodPlate* isContainsFoodSprite(int foodId) const;
     /// The distance between two plates, which puts the neighbours just off the screen.
     float plateStep(const engine::Node& plate) const { return winSize_.width / 2 + plate.getWidth() / 2; }
     void updateArrows();
@@ -64,7 +64,7 @@ private:
     void slideRow(int towards);
     void changeFoodNaviMenuStatus();
     void updatePlatesAfterMeal(int foodId);
-    void delPlateFromDesk(Plate* plate) { plate->removeFromParent(); }
+    void delPlateFromDesk(FoodPlate* plate) { plate->removeFromParent(); }
     void menuPurchaseFoodsItemCallback();
     void onCloseBuyFoodsLayer();
 
@@ -91,7 +91,7 @@ private:
         overlayLayer_;
 
     /// One for each owned food, in the same order.
-    std::vector<engine::Ref<Plate>> plates_;
+    std::vector<engine::Ref<FoodPlate>> plates_;
     engine::Ref<engine::Sprite> emptyPlate_;
     engine::Ref<engine::MenuItem> prevFoodItem_, nextFoodItem_;
     int centreIndex_ = 0;

@@ -36,9 +36,9 @@ void KVT_DiningScene::updateFoods() {
     // Newly bought kinds come last in the list, so the plates that exist keep their places.
     int fromCentre = -centreIndex_;
     for (const KVT_HavefoodInfo& food : foods) {
-        Plate* plate = isContainsFoodSprite(food.getFoodId());
+        FoodPlate* plate = isContainsFoodSprite(food.getFoodId());
         if (!plate)
-            plate = plates_.emplace_back(deskLayer_->addChild(Plate::create(food, menuFoodItemCallback)));
+            plate = plates_.emplace_back(deskLayer_->addChild(FoodPlate::create(food, menuFoodItemCallback)));
         plate->initFoodsNumber(food.getFoodNum());
         plate->setPosition(placeSetting() + Vec2{static_cast<float>(fromCentre) * plateStep(*plate), 0});
         if (fromCentre++ == 0) currentFoodId_ = food.getFoodId();
@@ -52,7 +52,7 @@ void KVT_DiningScene::updateFoods() {
 
 void KVT_DiningScene::showEmptyPlate() {
     if (!emptyPlate_) {
-        emptyPlate_ = addSprite(deskLayer_, Plate::kPicture, placeSetting());
+        emptyPlate_ = addSprite(deskLayer_, FoodPlate::kPicture, placeSetting());
         addButton(emptyPlate_, "cf_tool_gwc_1.png", "cf_tool_gwc_2.png",
                   emptyPlate_->getContentSize().center(), [this] { menuPurchaseFoodsItemCallback(); });
     }
@@ -61,8 +61,8 @@ void KVT_DiningScene::showEmptyPlate() {
     hideArrows();
 }
 
-Plate* KVT_DiningScene::isContainsFoodSprite(int foodId) const {
-    const auto found = std::ranges::find(plates_, foodId, &Plate::getTag);
+FoodPlate* KVT_DiningScene::isContainsFoodSprite(int foodId) const {
+    const auto found = std::ranges::find(plates_, foodId, &FoodPlate::getTag);
     return found == plates_.end() ? nullptr : found->get();
 }
 
@@ -89,7 +89,7 @@ void KVT_DiningScene::menuNextOrUpFoodItemCallback(const MenuItem* arrow) {
 
 void KVT_DiningScene::slideRow(int towards) {
     foodNaviEnabled_ = false;
-    for (Plate* plate : plates_) {
+    for (FoodPlate* plate : plates_) {
         plate->runAction(moveBy(kGlideSeconds, {static_cast<float>(-towards) * plateStep(*plate), 0}));
     }
     timers().scheduleOnce("slide", kGlideSeconds, [this] { changeFoodNaviMenuStatus(); });
@@ -106,7 +106,7 @@ void KVT_DiningScene::updatePlatesAfterMeal(int foodId) {
         return;
     }
 
-    Plate* emptied = isContainsFoodSprite(foodId);
+    FoodPlate* emptied = isContainsFoodSprite(foodId);
     emptied->removeAllChildren();
     if (plates_.size() == 1) {
         plates_.clear();

@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> table() const {
         std::vector<std::string> seen;
         if (shows(kPrevious)) seen.push_back("<");
-        for (const Node* plate : findAll(Plate::kPicture)) {
+        for (const Node* plate : findAll(FoodPlate::kPicture)) {
             if (std::abs(plate->getPositionX() - kPlate.x) > 400) continue;
             EXPECT_EQ(plate->getPosition(), kPlate);
             const bool empty = plate->getTag() == Node::kNoTag;

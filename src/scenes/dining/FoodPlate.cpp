@@ -1,4 +1,4 @@
-#include "scenes/dining/Plate.h"
+#include "scenes/dining/FoodPlate.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ constexpr int kCountTag = 101;
 
 }  // namespace
 
-Plate::Plate(const KVT_HavefoodInfo& food, MenuItem::Callback tapped) : Sprite(kPicture) {
+FoodPlate::FoodPlate(const KVT_HavefoodInfo& food, MenuItem::Callback tapped) : Sprite(kPicture) {
     setTag(food.getFoodId());
 
     auto* item =
@@ -25,7 +25,7 @@ Plate::Plate(const KVT_HavefoodInfo& food, MenuItem::Callback tapped) : Sprite(k
     food_ = item;
 }
 
-void Plate::initFoodsNumber(int count) {
+void FoodPlate::initFoodsNumber(int count) {
     if (Node* old = food_->getChildByTag(kBadgeTag)) old->removeFromParent();
 
     auto* badge = food_->addChild(Sprite::create("ui_szq.png"), 0, kBadgeTag);
