@@ -1,0 +1,43 @@
+#include "tests/support/bots/FishingBot.h"
+
+#include "minigames/framework/MiniGameUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto path = MiniGameUtil::getFishingPath;
+
+/// In points a frame, as a player would judge it.
+constexpr float kCastSpeed = 6;
+
+bool isWorthCatching(const Node* node) {
+    const std::string picture = Playtest::factsOf(node).picture.value_or("");
+    return picture.starts_with(path("y")) || picture == path("beike2.png") || picture == path("beike3.png");
+}
+
+bool wouldMeet(const Node* hook, Vec2 target, Vec2 velocity) {
+    const Vec2 down = hook->convertToWorldSpace({0, -1}) - hook->convertToWorldSpace({0, 0});
+    const Rect window = Rect::at({}, windowSize());
+    for (Vec2 tip = Playtest::centerOf(hook); window.contains(tip); tip += down * kCastSpeed) {
+        if ((tip - target).length() < 25) return true;
+        target += velocity;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FishingBot::operator()() {
+    const Node* hook = game_.find(path("gou.png"));
+    const auto before = std::exchange(lastSeen_, {});
+    for (const Node* node : game_.shownNodes()) {
+        if (!isWorthCatching(node)) continue;
+        const Vec2 now = lastSeen_[node] = Playtest::centerOf(node);
+        const auto last = before.find(node);
+        if (last == before.end() || last->second.y != now.y || !wouldMeet(hook, now, now - last->second))
+            continue;
+        lastSeen_.clear();
+        return game_.tap(windowSize().center());
+    }
+}
