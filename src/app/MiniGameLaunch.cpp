@@ -7,6 +7,8 @@
 #include "minigames/jumper/MiniGameJumpScene.h"
 #include "minigames/ladder/MiniGameJumpLadderScene.h"
 #include "minigames/oddpicture/MiniGameFindDiffScene.h"
+#include "minigames/sorting/MiniGameSortingScene.h"
+#include "minigames/whack/MiniGameWhackBooLayer.h"
 
 using namespace engine;
 
@@ -19,8 +21,8 @@ Scene* createMiniGameScene(int id) {
         case 5: return MiniGameFishingScene::scene();
         case 6: return MiniGameFindDiffScene::scene();
         case 7: return MiniGameCardMemoryLayer::scene();
-        case 8: return Scene::create();
-        case 9: return Scene::create();
+        case 8: return MiniGameSortingScene::scene();
+        case 9: return MiniGameWhackBooLayer::scene();
         default: return nullptr;
     }
 }
