@@ -1,0 +1,27 @@
+#include "tests/support/bots/SortingBot.h"
+
+#include <cmath>
+
+using namespace engine;
+
+void SortingBot::operator()() {
+    game_.drag(frame(), frame() + rightMove(), 6);
+    game_.stepSeconds(0.4);
+}
+
+Vec2 SortingBot::frame() const {
+    return Playtest::centerOf(game_.find("MiniGames/Sorting/kuang.png"));
+}
+
+Vec2 SortingBot::rightMove() const {
+    const Vec2 middle = frame();
+    for (const Node* toy : game_.shownNodes()) {
+        const std::string picture = Playtest::factsOf(toy).picture.value_or("");
+        if (!picture.starts_with("MiniGames/Sorting/d") || !toy->containsWorldPoint(middle)) continue;
+        for (const Node* twin : game_.findAll(picture)) {
+            const float distance = Playtest::centerOf(twin).x - middle.x;
+            if (std::abs(distance) > 100) return {distance / 2, 0};
+        }
+    }
+    return {};
+}
