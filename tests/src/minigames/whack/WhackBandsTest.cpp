@@ -36,14 +36,13 @@ TEST(WhackBands, TheFirstBandStopsOfferingDoublesWhenTheyAreUsedUp) {
 }
 
 TEST(WhackBands, TheSecondBandSpendsItsQuotaEarly) {
-    expectWaves({{6, {2, 2, 350}, ""},
+    expectWaves({{6, {2, 1, 350}, ""},
                  {7, {350, 39}, "CDD"},
                  {8, {0, 40}, "CDP"},
                  {9, {351, 49}, "CD"},
                  {10, {684, 32}, "D"},
-                 {12, {683}, "CP"},
                  {13, {999, 50}, "C"},
-                 {14, {999, 49}, "P"},
+                 {14, {683}, "CP"},
                  {15, {0}, "CCC"}});
     expectWaves({{6, {0, 0, 351, 50}, "CP"}, {7, {684, 99}, "D"}, {8, {684, 99}, "C"}});
 }
