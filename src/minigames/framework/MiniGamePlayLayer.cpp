@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBackgroundZ = -2;
+constexpr int kSceneryZ = -1;
 constexpr int kHudZ = 3;
 constexpr int kOverlayZ = 10;
 
@@ -25,6 +26,7 @@ Scene* MiniGamePlayLayer::assembleScene(const Staging& staging) {
     Scene* scene = Scene::create();
     if (!staging.background.empty())
         scene->addChild(MiniGameBgLayer::layerWithFile(staging.background), kBackgroundZ);
+    if (!staging.scenery.empty()) scene->addChild(MiniGameBgLayer::layerWithFile(staging.scenery), kSceneryZ);
     clock_ = FrameClock(staging.seconds);
     hud_ = scene->addChild(MiniGameCommomBgLayer::creatUILayer(staging.seconds > 0, staging.seconds), kHudZ);
     scene->addChild(this, staging.z);

@@ -42,10 +42,12 @@ protected:
     struct Staging {
         /// Full path of the picture behind the game; none when empty.
         std::string background = {};
+        /// The same for a picture laid over the background, which shows through it.
+        std::string scenery = {};
         /// 0 for a game without a clock.
         int seconds = 0;
         Start start = Start::CountDown;
-        /// The background lies at -2, the head-up display at 3 and the overlays at 10.
+        /// The background lies at -2, the scenery at -1, the head-up display at 3 and the overlays at 10.
         int z = 0;
     };
 

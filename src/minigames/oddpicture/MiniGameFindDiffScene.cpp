@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameStagecraft.h"
 
 using namespace engine;
@@ -27,10 +26,9 @@ float cellMiddle(int index, int count, float cell, float room) {
 }  // namespace
 
 Scene* MiniGameFindDiffScene::scene() {
-    Scene* scene =
-        create()->assembleScene({.background = MiniGameUtil::getUICommonPath("gamebg.png"), .seconds = 45});
-    scene->addChild(MiniGameBgLayer::layerWithFile(path("theatre.png")), -1);
-    return scene;
+    return create()->assembleScene({.background = MiniGameUtil::getUICommonPath("gamebg.png"),
+                                    .scenery = path("theatre.png"),
+                                    .seconds = 45});
 }
 
 bool MiniGameFindDiffScene::init() {

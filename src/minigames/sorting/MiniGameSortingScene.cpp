@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "kit/Stagecraft.h"
-#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameStagecraft.h"
 
 using namespace engine;
@@ -31,10 +30,9 @@ Vec2 footOfTheStack() {
 }  // namespace
 
 Scene* MiniGameSortingScene::scene() {
-    Scene* scene =
-        create()->assembleScene({.background = MiniGameUtil::getUICommonPath("gamebg.png"), .seconds = 45});
-    scene->addChild(MiniGameBgLayer::layerWithFile(path("playroom.png")), -1);
-    return scene;
+    return create()->assembleScene({.background = MiniGameUtil::getUICommonPath("gamebg.png"),
+                                    .scenery = path("playroom.png"),
+                                    .seconds = 45});
 }
 
 bool MiniGameSortingScene::init() {
@@ -70,7 +68,8 @@ void MiniGameSortingScene::addTower() {
 
 void MiniGameSortingScene::addBoxes() {
     for (int i = 0; i < SortingRules::kBoxCount; ++i) {
-        Sprite* box = playLayer_->addChild(Sprite::create(path("xiangzi.png")), kFurnitureZ, kFirstBoxTag + i);
+        Sprite* box =
+            playLayer_->addChild(Sprite::create(path("xiangzi.png")), kFurnitureZ, kFirstBoxTag + i);
         box->setPosition(designPoint(kBoxPlaces[i].x, kBoxPlaces[i].y));
         box->setScale(0.8f);
         SortActor* label = box->addChild(SortActor::create(rules_.toyOf(i)));

@@ -2,8 +2,8 @@
 
 #include <array>
 
-/// Which toy goes into which box, and which toy comes next. Toys are numbered from 1 to 16; boxes from 0 to 3,
-/// in the order they open.
+/// Which toy goes into which box, and which toy comes next. Toys are numbered from 1 to 16; boxes from 0 to
+/// 3, in the order they open.
 class SortingRules {
 public:
     static constexpr int kBoxCount = 4;

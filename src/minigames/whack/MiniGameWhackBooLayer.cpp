@@ -5,7 +5,6 @@
 #include "engine/base/Random.h"
 #include "engine/widgets/Menu.h"
 #include "kit/Stagecraft.h"
-#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameStagecraft.h"
 
 using namespace engine;
@@ -30,10 +29,10 @@ auto* pickOne(Range& range, Test test) {
 }  // namespace
 
 Scene* MiniGameWhackBooLayer::scene() {
-    Scene* scene = create()->assembleScene(
-        {.background = MiniGameUtil::getUICommonPath("gamebg.png"), .seconds = 45, .z = 4});
-    scene->addChild(MiniGameBgLayer::layerWithFile(path("garden.png")), -1);
-    return scene;
+    return create()->assembleScene({.background = MiniGameUtil::getUICommonPath("gamebg.png"),
+                                    .scenery = path("garden.png"),
+                                    .seconds = 45,
+                                    .z = 4});
 }
 
 bool MiniGameWhackBooLayer::init() {
@@ -51,7 +50,8 @@ bool MiniGameWhackBooLayer::init() {
 void MiniGameWhackBooLayer::initAllCardItem() {
     for (int row = 0; row < kSide; ++row) {
         for (int column = 0; column < kSide; ++column)
-            addHole(designPoint(0.5f, 0.4f) + Vec2{kHoleSpacing.x * (column - 1), kHoleSpacing.y * (1 - row)});
+            addHole(designPoint(0.5f, 0.4f) +
+                    Vec2{kHoleSpacing.x * (column - 1), kHoleSpacing.y * (1 - row)});
     }
 }
 

@@ -92,8 +92,8 @@ void MiniGameWhackItem::displayScore() {
         addPoints(popUp, kind.points);
     else
         addSeconds(popUp, kind.seconds);
-    popUp->runAction(sequence(moveBy(0.3f, {0, 70}), wait(0.5f), fadeOut(0.1f), call([this] { initSprite(); }),
-                              removeSelf()));
+    popUp->runAction(sequence(moveBy(0.3f, {0, 70}), wait(0.5f), fadeOut(0.1f),
+                              call([this] { initSprite(); }), removeSelf()));
 }
 
 void MiniGameWhackItem::addPoints(Node* popUp, int points) const {

@@ -80,7 +80,8 @@ WhackWave drawQuota(int band) {
 
 WhackWave fourthBandSpecials(int size, int percent) {
     switch (size) {
-        case 4: return pick(percent, {{39, kBoth}, {59, kProtected}, {79, kDouble}, {99, kBoth + 2 * kDouble}});
+        case 4:
+            return pick(percent, {{39, kBoth}, {59, kProtected}, {79, kDouble}, {99, kBoth + 2 * kDouble}});
         case 3: return pick(percent, {{29, kBoth}, {49, kProtected}, {69, kDouble}, {99, kBoth + kDouble}});
         case 2: return pick(percent, {{32, kBoth}, {65, kProtected}, {99, kDouble}});
         default: return pick(percent, {{32, kPlain}, {65, kProtected}, {99, kDouble}});
