@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -81,10 +82,21 @@ std::optional<int> voicePlaying(EffectId id) {
     return std::nullopt;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA fills the terminal with complaints of its own. It is looked up,
+/// not linked, because it is SDL's choice of driver and need not be there.
+void hushAlsa() {
+    using Handler = decltype(&ignoreAlsaError);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreAlsaError);
+}
+
 }  // namespace
 
 void open() {
     close();
+    hushAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         logLine("No sound: %s", SDL_GetError());
