@@ -1,8 +1,10 @@
 #include "engine/desktop/MessageCard.h"
 
-#include <numbers>
+#include <algorithm>
+#include <array>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/TextLabel.h"
 
 namespace engine {
@@ -16,38 +18,23 @@ constexpr float kCardWidth = 520;
 constexpr float kMargin = 36;
 constexpr Size kButtonSize{220, 84};
 
-class RoundedBox : public Node {
-public:
-    RoundedBox(Size size, float radius, Color color) {
-        setContentSize(size);
-        setAnchorPoint({0.5f, 0.5f});
-        Node::setColor(color);
-
-        constexpr int kSegments = 12;
-        const std::array<Vec2, 4> centers{{{size.width - radius, size.height - radius},
-                                           {radius, size.height - radius},
-                                           {radius, radius},
-                                           {size.width - radius, radius}}};
-        for (int corner = 0; corner < 4; ++corner) {
-            for (int i = 0; i <= kSegments; ++i) {
-                const float angle =
-                    (corner + static_cast<float>(i) / kSegments) * std::numbers::pi_v<float> / 2;
-                outline_.push_back(centers[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius);
-            }
-        }
-        for (std::uint16_t i = 2; i < outline_.size(); ++i) {
-            fan_.insert(fan_.end(), {0, static_cast<std::uint16_t>(i - 1), i});
+/// A picture made on the spot, so that its corners are smooth and it needs no content.
+Sprite* roundedBox(Size size, float radius, Color color) {
+    Image image{{static_cast<int>(size.width), static_cast<int>(size.height)}};
+    const auto pastCorner = [radius](int pixel, int length) {
+        return std::max(0.0f, radius - (std::min(pixel, length - 1 - pixel) + 0.5f));
+    };
+    for (int y = 0; y < image.size.height; ++y) {
+        for (int x = 0; x < image.size.width; ++x) {
+            const Vec2 outwards{pastCorner(x, image.size.width), pastCorner(y, image.size.height)};
+            const float cover = std::clamp(radius + 0.5f - outwards.length(), 0.0f, 1.0f);
+            image.pixels.insert(image.pixels.end(), 4, static_cast<std::uint8_t>(255 * cover));
         }
     }
-
-    void draw(DrawList& list, const Transform& toWorld, Rgba color) const override {
-        list.addTriangles(nullptr, toWorld, outline_, {}, fan_, color);
-    }
-
-private:
-    std::vector<Vec2> outline_;
-    std::vector<std::uint16_t> fan_;
-};
+    Sprite* box = Sprite::create(SpriteFrame::whole(make<Texture>(std::move(image), 1.0f)));
+    box->setColor(color);
+    return box;
+}
 
 Node* paragraph(const std::string& text, float size, Color color) {
     Node* label = TextLabel::create(
@@ -60,7 +47,7 @@ Node* paragraph(const std::string& text, float size, Color color) {
 }  // namespace
 
 MessageCard::MessageCard(const std::string& text, const std::string& title)
-    : ColorLayer(kInk, 150), button_(make<RoundedBox>(kButtonSize, kButtonSize.height / 2, kButton)) {
+    : ColorLayer(kInk, 150), button_(roundedBox(kButtonSize, kButtonSize.height / 2, kButton)) {
     setTouchMode(TouchMode::Swallow);
     setKeypadEnabled(true);
     button_->addChild(TextLabel::create("OK", {.size = 44}))->setPosition(kButtonSize.center());
@@ -70,8 +57,8 @@ MessageCard::MessageCard(const std::string& text, const std::string& title)
     for (const Node* row : rows) height += row->getHeight() + kMargin;
 
     const Vec2 center = getContentSize().center();
-    addChild(make<RoundedBox>(Size{kCardWidth + 32, height + 32}, 54, kAccent))->setPosition(center);
-    addChild(make<RoundedBox>(Size{kCardWidth, height}, 38, kPaper))->setPosition(center);
+    addChild(roundedBox({kCardWidth + 32, height + 32}, 54, kAccent))->setPosition(center);
+    addChild(roundedBox({kCardWidth, height}, 38, kPaper))->setPosition(center);
     float top = center.y + height / 2 - kMargin;
     for (Node* row : rows) {
         addChild(row)->setPosition(center.x, top - row->getHeight() / 2);
