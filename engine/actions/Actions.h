@@ -13,7 +13,7 @@
 /// when its turn comes, and ends exactly on its target.
 ///
 ///     node->runAction(sequence(moveBy(0.4f, {0, 80}), spawn(fadeOut(0.2f), scaleTo(0.2f, 2)),
-///     removeSelf()));
+///                              removeSelf()));
 namespace engine {
 
 /// Moves and jumps add up: with each other, and with positions set meanwhile.
@@ -42,7 +42,8 @@ Ref<Action> animate(std::vector<SpriteFrame> frames, float secondsEach);
 
 Ref<Action> wait(float seconds);
 
-/// These take no time: in a sequence they run in order within one step.
+/// These take no time: in a sequence they run in order within one step. A sequence that one of them stops
+/// still plays out the rest of that step.
 Ref<Action> call(std::function<void()> callback);
 Ref<Action> show();
 Ref<Action> hide();

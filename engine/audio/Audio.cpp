@@ -88,7 +88,8 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 /// not linked, because it is SDL's choice of driver and need not be there.
 void hushAlsa() {
     using Handler = decltype(&ignoreAlsaError);
-    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(ignoreAlsaError);
 }
 
