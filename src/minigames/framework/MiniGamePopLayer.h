@@ -10,6 +10,7 @@ namespace MINIGAMEUI {
 /// What every mini-game overlay stands on, so that nothing below it can be touched.
 class MiniGamePopLayer : public WZUI::WZPopLayer {
 public:
+    using WZPopLayer::create;
     static MiniGamePopLayer* create() { return engine::makeAndInit<MiniGamePopLayer>(); }
 
     /// Adds a transparent one that stays when it is touched.

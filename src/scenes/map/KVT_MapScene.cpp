@@ -87,10 +87,15 @@ bool KVT_MapScene::init() {
     return true;
 }
 
+void KVT_MapScene::initScrollView() {
+    grid_ = {.cell = {304, 116}, .count = kLastLevel, .perRow = 1};
+}
+
 void KVT_MapScene::initMapScrollView() {
     auto* game = GameDataService::getGameInstance();
     if (game->getCurrentLevel() == 0) game->setCurrentLevel(1);
 
+    initScrollView();
     mapView_ =
         KVT_MapScrollView::showPopupScrollViewWithDelegate(this, mapLayer_, mapLevelPosition(newestLevel()));
     const std::string face = format("map_yb_%d.png", ageNumber(markerLevel()));
@@ -122,10 +127,6 @@ void KVT_MapScene::addArrow(const Node* button) {
     arrow->setAnchorPoint({0.8429752f, 0.6213592f});
     arrow->runAction(forever(
         animate({SpriteFrame::fromFile("ui_mapjt_1.png"), SpriteFrame::fromFile("ui_mapjt_2.png")}, 0.2f)));
-}
-
-int KVT_MapScene::numberOfCellInScrollView(KVT_MapScrollView*) {
-    return kLastLevel;
 }
 
 MenuItem* KVT_MapScene::itemInScrollViewAtIndex(KVT_MapScrollView*, int index) {

@@ -15,9 +15,9 @@ public:
     static KVT_MapScene* create() { return engine::makeAndInit<KVT_MapScene>(); }
     bool init() override;
 
-    int numberOfCellInScrollView(KVT_MapScrollView*) override;
-    int numberOfCellInARow(KVT_MapScrollView*) override { return 1; }
-    engine::Size sizeOfCellInScrollView(KVT_MapScrollView*) override { return {304, 116}; }
+    int numberOfCellInScrollView(KVT_MapScrollView*) override { return grid_.count; }
+    int numberOfCellInARow(KVT_MapScrollView*) override { return grid_.perRow; }
+    engine::Size sizeOfCellInScrollView(KVT_MapScrollView*) override { return grid_.cell; }
     engine::MenuItem* itemInScrollViewAtIndex(KVT_MapScrollView*, int index) override;
     void scrollViewOnEnterActionEnd() override;
 
@@ -25,6 +25,7 @@ public:
     static int getFoodsTypeNum(int type);
 
 private:
+    void initScrollView();
     void initMapScrollView();
     void addCornerButtons();
     void addArrow(const engine::Node* button);
@@ -41,5 +42,6 @@ private:
     engine::Ref<engine::Layer> buttonLayer_, mapLayer_;
     engine::Ref<KVT_MapScrollView> mapView_;
     engine::Ref<engine::Sprite> marker_;
+    CellGrid grid_;
     bool jumping_ = false;
 };

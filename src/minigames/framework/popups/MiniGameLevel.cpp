@@ -31,5 +31,6 @@ bool MiniGameLevel::init() {
     addNumber(panel, "shuzi2-", neededLevel(globle_GameId), pointIn(panel, 0.64f, 0.39f));
     addCommonButton(panel, "mok1.png", "mok2.png", pointIn(panel, 0.5f, 0.2f),
                     [this] { actionEndCallback(); });
+    timers().scheduleOnce("interstitial", 0.5f, loadADInterstitial);
     return true;
 }

@@ -12,4 +12,8 @@ public:
 
     void actionEndCallback() { close(); }
     void close() { removeFromParent(); }
+
+private:
+    /// Unlike the game-over pop-up, this one shows no advertisement.
+    static void loadADInterstitial() {}
 };
