@@ -15,8 +15,10 @@ std::string backPicture() {
     return MiniGameUtil::getCardMemoryPath("p19.png");
 }
 
-std::string facePicture(int picture) {
-    return MiniGameUtil::getCardMemoryPath(format("p%d.png", picture + 1));
+/// The card narrows to its edge and widens again.
+Ref<Action> flip(std::function<void()> atTheEdge) {
+    return sequence(scaleTo(kHalfFlipSeconds, 0.2f, 1), call(std::move(atTheEdge)),
+                    scaleTo(kHalfFlipSeconds, 1, 1));
 }
 
 }  // namespace
@@ -29,8 +31,12 @@ MiniGameCardItem::MiniGameCardItem(Callback onTap, std::function<void()> onMisma
 void MiniGameCardItem::turnFrontWithPreItem(MiniGameCardItem* previousCard) {
     previousCard_ = previousCard;
     cardState_ = State::Turning;
-    runAction(sequence(flipTo(facePicture(cardPicType_)), wait(kLookSeconds),
+    runAction(sequence(flip([this] { turnFrontCallBack(); }), wait(kLookSeconds),
                        call([this] { turnFrontCallBackEnd(); })));
+}
+
+void MiniGameCardItem::turnFrontCallBack() {
+    showPicture(MiniGameUtil::getCardMemoryPath(format("p%d.png", cardPicType_ + 1)));
 }
 
 void MiniGameCardItem::turnFrontCallBackEnd() {
@@ -43,13 +49,14 @@ void MiniGameCardItem::turnFrontCallBackEnd() {
 
 void MiniGameCardItem::turnBack() {
     cardState_ = State::Turning;
-    runAction(sequence(flipTo(backPicture()), call([this] { cardState_ = State::FaceDown; })));
+    runAction(sequence(flip([this] { turnBackCallBack(); }), call([this] { turnBackCallBackEnd(); })));
 }
 
-Ref<Action> MiniGameCardItem::flipTo(std::string picture) {
-    const auto showPicture = [this, picture = std::move(picture)] {
-        setNormalPicture(picture);
-        setSelectedPicture(picture);
-    };
-    return sequence(scaleTo(kHalfFlipSeconds, 0.2f, 1), call(showPicture), scaleTo(kHalfFlipSeconds, 1, 1));
+void MiniGameCardItem::turnBackCallBack() {
+    showPicture(backPicture());
+}
+
+void MiniGameCardItem::showPicture(std::string_view file) {
+    setNormalPicture(file);
+    setSelectedPicture(file);
 }

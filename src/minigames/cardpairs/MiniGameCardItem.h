@@ -29,8 +29,13 @@ public:
 private:
     enum class State { FaceUp, FaceDown, Turning };
 
-    engine::Ref<engine::Action> flipTo(std::string picture);
+    // The middle and the end of each turn.
+    void turnFrontCallBack();
     void turnFrontCallBackEnd();
+    void turnBackCallBack();
+    void turnBackCallBackEnd() { cardState_ = State::FaceDown; }
+
+    void showPicture(std::string_view file);
 
     std::function<void()> onMismatch_;
     engine::Ref<MiniGameCardItem> previousCard_;

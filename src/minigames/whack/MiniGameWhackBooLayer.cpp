@@ -2,7 +2,6 @@
 
 #include "bridge/NQAD.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Random.h"
 #include "engine/widgets/Menu.h"
 #include "kit/Stagecraft.h"
 #include "minigames/framework/MiniGameStagecraft.h"
@@ -23,7 +22,7 @@ auto* pickOne(Range& range, Test test) {
     for (auto& element : range) {
         if (test(element)) candidates.push_back(&element);
     }
-    return candidates.empty() ? nullptr : candidates[randomInt() % candidates.size()];
+    return candidates.empty() ? nullptr : candidates[MiniGameWhackBooLayer::random() % candidates.size()];
 }
 
 }  // namespace

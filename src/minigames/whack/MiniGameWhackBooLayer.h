@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "minigames/framework/MiniGamePlayLayer.h"
 #include "minigames/whack/MiniGameWhackItem.h"
 #include "minigames/whack/WhackBands.h"
@@ -36,6 +37,10 @@ public:
     bool bPicSelected(whackType type, int count) const;
     /// Whether the value marks a type as chosen. No type ever is, so only the mark for "none" matches.
     static bool bTypeSelected(int value) { return value == -1; }
+    /// Nothing to do: the display is told the score in every frame.
+    void updaScore() {}
+    /// The draw that picks a hole or a slot.
+    static int random() { return engine::randomInt(); }
 
 private:
     static constexpr int kSide = 3;

@@ -56,14 +56,14 @@ void MiniGameWhackItem::goOut(Vec2 offset, int secondsPlayed) {
     setVisible(true);
     state_ = State::Moving;
     runAction(sequence(spawn(scaleTo(kTravelSeconds, 1), moveBy(kTravelSeconds, offset)),
-                       call([this] { state_ = State::Out; }), wait(hurried ? 1.5f : 2.0f),
-                       call([this, offset] { goIn(-offset); })));
+                       call([this] { goOutCallBack(); }), wait(hurried ? 1.5f : 2.0f),
+                       call([this, offset] { goOutCallBackEnd(offset); })));
 }
 
 void MiniGameWhackItem::goIn(Vec2 offset) {
     state_ = State::Moving;
     runAction(sequence(spawn(scaleTo(kTravelSeconds, 0), moveBy(kTravelSeconds, offset)),
-                       call([this] { initSprite(); })));
+                       call([this] { goInCallBack(); })));
 }
 
 void MiniGameWhackItem::bSelectedAndFadeOut() {
@@ -93,7 +93,7 @@ void MiniGameWhackItem::displayScore() {
     else
         addSeconds(popUp, kind.seconds);
     popUp->runAction(sequence(moveBy(0.3f, {0, 70}), wait(0.5f), fadeOut(0.1f),
-                              call([this] { initSprite(); }), removeSelf()));
+                              call([this] { displayScoreEndCallBack(); }), removeSelf()));
 }
 
 void MiniGameWhackItem::addPoints(Node* popUp, int points) const {

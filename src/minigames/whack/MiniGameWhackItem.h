@@ -47,6 +47,12 @@ private:
     void addPoints(engine::Node* popUp, int points) const;
     void addSeconds(engine::Node* popUp, int seconds) const;
 
+    // It has risen; its time is over; it has sunk; its pop-up has gone.
+    void goOutCallBack() { state_ = State::Out; }
+    void goOutCallBackEnd(engine::Vec2 offset) { goIn(-offset); }
+    void goInCallBack() { initSprite(); }
+    void displayScoreEndCallBack() { initSprite(); }
+
     engine::Vec2 initPosition_;
     State state_ = State::In;
     whackType type_ = whackType::None;
