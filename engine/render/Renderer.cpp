@@ -42,7 +42,6 @@ struct GlTexture : Texture::Upload {
         if (contextAlive) glDeleteTextures(1, &id);
     }
 
-    GLuint id = 0;  // stays 0 for a damaged picture
     bool repeatsAcross = false;
     bool repeatsUpwards = false;
 };
@@ -203,7 +202,7 @@ void Renderer::uploadNewTextures(const DrawList& list) {
     for (auto job = decoding.rbegin(); job != decoding.rend(); ++job) {
         auto& [texture, pixels] = *job;
         if (const auto image = pixels.get()) {
-            static_cast<GlTexture&>(*texture->upload).id = createTexture(image->size, image->pixels.data());
+            texture->upload->id = createTexture(image->size, image->pixels.data());
         } else {
             logLine("Not a picture: %s", texture->getName().c_str());
         }

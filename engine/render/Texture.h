@@ -20,6 +20,9 @@ public:
     /// The renderer's copy of the pixels.
     struct Upload {
         virtual ~Upload() = default;
+
+        /// Stays 0 for a damaged picture.
+        unsigned id = 0;
     };
 
     /// A picture file. Use `textureCache()` rather than this.

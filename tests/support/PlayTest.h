@@ -10,10 +10,6 @@
 /// not there.
 class PlayTest : public testing::Test, public Playtest {
 protected:
-    /// Before the launch: the save of a player who has finished the tutorial and reached `level`, with
-    /// half-full meters.
-    void seedPlayer(int level, int coins = 500);
-
     /// Launches if need be, then shows the scene that `create` makes in place of the running one.
     void open(const std::function<engine::Scene*()>& create);
 

@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/TryOutScenes.h"
 #include "bridge/PubShareService.h"
+#include "core/KVT_levelInfo.h"
 #include "engine/base/Random.h"
 #include "engine/desktop/Window.h"
 #include "engine/scene/NodeOrder.h"
@@ -65,6 +66,21 @@ Playtest::~Playtest() {
     setWallClock(nullptr);
     store().close();
     if (std::error_code ignored; ownsSaveDir_) std::filesystem::remove_all(options_.saveDir, ignored);
+}
+
+void Playtest::seedPlayer(int level, int coins) {
+    for (const char* key : {"CURRENT_LEVEL", "LEVEL_CURRENT_PLAY", "LEVEL_INDEX_HEAD_IN"})
+        store().setInt(key, level);
+    for (const char* key :
+         {"CONSUME_FANLIANG_PRE_SAVE_TIME", "CONSUME_KAIXINDU_PRE_SAVE_TIME", "CONSUME_TILI_PRE_SAVE_TIME"}) {
+        store().setInt(key, static_cast<int>(wallClockSeconds()));
+    }
+    const KVT_levelInfo info = KVT_levelInfo::getLevelInfoArry().at(level - 1);
+    store().setFloat("CURRENT_FANLIANG", info.getMaxFanLiang() / 2.0f);
+    store().setFloat("CURRENT_KAIXINDU", info.getMaxKaiXinDu() / 2.0f);
+    store().setFloat("CURRENT_TILI", info.getMaxTiLi() / 2.0f);
+    store().setInt("My_Coins", coins);
+    store().setInt("GAME_TIP_FINISH_STEP", 5);
 }
 
 void Playtest::launch(std::string_view tryOutScene) {

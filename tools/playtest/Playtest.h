@@ -41,6 +41,9 @@ public:
     const std::filesystem::path& saveDir() const { return options_.saveDir; }
     /// Before the launch.
     void setFrame(engine::Size frame) { options_.frame = frame; }
+    /// Before the launch: the save of a player who has finished the tutorial and reached `level`, with
+    /// half-full meters.
+    void seedPlayer(int level, int coins = 500);
 
     /// Start-up and one frame. A try-out scene's name makes that scene replace the title.
     void launch(std::string_view tryOutScene = {});

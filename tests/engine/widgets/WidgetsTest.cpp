@@ -7,8 +7,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextLabel.h"
 #include "tests/engine/StageTest.h"
-#include "tests/support/AllocationCount.h"
 #include "tests/support/JournalSpy.h"
+#include "tools/bench/AllocationCount.h"
 
 using namespace engine;
 

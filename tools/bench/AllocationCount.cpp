@@ -1,4 +1,4 @@
-#include "tests/support/AllocationCount.h"
+#include "tools/bench/AllocationCount.h"
 
 #include <cstdlib>
 #include <new>
