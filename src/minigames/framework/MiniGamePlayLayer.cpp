@@ -32,11 +32,19 @@ Scene* MiniGamePlayLayer::assembleScene(const Staging& staging) {
     scene->addChild(this, staging.z);
 
     switch (staging.start) {
-        case Start::CountDown: scene->addChild(MiniGameCountDownLayer::scene(this), kOverlayZ); break;
-        case Start::Tap: scene->addChild(MiniGameTapLayer::scene(this), kOverlayZ); break;
+        case Start::CountDown: initCountDownLayer(); break;
+        case Start::Tap: initTapLayer(); break;
         case Start::AtOnce: goStart(); break;
     }
     return scene;
+}
+
+void MiniGamePlayLayer::initCountDownLayer() {
+    getParent()->addChild(MiniGameCountDownLayer::scene(this), kOverlayZ);
+}
+
+void MiniGamePlayLayer::initTapLayer() {
+    getParent()->addChild(MiniGameTapLayer::scene(this), kOverlayZ);
 }
 
 void MiniGamePlayLayer::GameTimeUpdate() {

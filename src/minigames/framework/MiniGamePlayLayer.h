@@ -70,6 +70,9 @@ protected:
 private:
     enum class State { Waiting, Running, Over };
 
+    void initCountDownLayer();
+    void initTapLayer();
+
     engine::Ref<MiniGameCommomBgLayer> hud_;
     State state_ = State::Waiting;
     FrameClock clock_;

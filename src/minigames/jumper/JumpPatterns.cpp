@@ -20,8 +20,9 @@ struct Pattern {
     /// The rows, lowest first, with a space between them; X is a block.
     std::string_view cells;
 
-    constexpr int columns() const { return static_cast<int>(std::min(cells.find(' '), cells.size())); }
-    constexpr int rows() const { return static_cast<int>(cells.size() + 1) / (columns() + 1); }
+    /// The matrix lies on its side: its height is the length of a row, and its width the number of rows.
+    constexpr int matrixHeight() const { return static_cast<int>(std::min(cells.find(' '), cells.size())); }
+    constexpr int matrixWidth() const { return static_cast<int>(cells.size() + 1) / (matrixHeight() + 1); }
 };
 
 // clang-format off
@@ -94,7 +95,7 @@ int drawPatternGap(float height) {
 
 bool getMatrixInfo(int pattern, int row, int column) {
     const Pattern& shape = kPatterns.at(pattern);
-    return shape.cells.at(row * (shape.columns() + 1) + column) == 'X';
+    return shape.cells.at(row * (shape.matrixHeight() + 1) + column) == 'X';
 }
 
 std::vector<Vec2> layOutPattern(int pattern, Size block, float base, float windowWidth) {
@@ -102,8 +103,8 @@ std::vector<Vec2> layOutPattern(int pattern, Size block, float base, float windo
     const float startX = drawStartX(shape, block.width, windowWidth);
 
     std::vector<Vec2> centres;
-    for (int row = 0; row < shape.rows(); ++row) {
-        for (int column = 0; column < shape.columns(); ++column) {
+    for (int row = 0; row < shape.matrixWidth(); ++row) {
+        for (int column = 0; column < shape.matrixHeight(); ++column) {
             if (!getMatrixInfo(pattern, row, column)) continue;
             centres.push_back(
                 {startX + column * (block.width + shape.matrixDisX) + row * shape.matrixDisOffX * block.width,

@@ -117,9 +117,9 @@ void MiniGameJumpLadderScene::jump(int clouds) {
         climber_->runAction(jumpBy(kHopSeconds, {0, 0}, kStep.y * (clouds + 1), 1));
         moveBg(clouds);
     }
-    climber_->runAction(
-        sequence(animate(framesOf(path, {"ren1.png", "ren2.png", "ren3.png", "ren4.png"}), 0.05f),
-                 call([this, clouds] { land(clouds); })));
+    climber_->runAction(sequence(
+        animate(framesOf(path, {"ren1.png", "ren2.png", "ren3.png", "ren4.png"}), 0.05f),
+        call([this, clouds] { clouds == 1 ? jumpOneGridEndCallBack() : jumpTwoGridEndCallBack(); })));
 }
 
 void MiniGameJumpLadderScene::land(int clouds) {

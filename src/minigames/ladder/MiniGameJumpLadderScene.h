@@ -31,6 +31,8 @@ private:
     void addPropActor();
 
     void jump(int clouds);
+    void jumpOneGridEndCallBack() { land(1); }
+    void jumpTwoGridEndCallBack() { land(2); }
     void land(int clouds);
     void setButtonsEnabled(bool enabled);
     void propBombRunAction();
