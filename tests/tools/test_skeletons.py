@@ -1,5 +1,6 @@
 """Skeletons, baked from a small rig and judged by their JSON and atlas."""
 
+import cmath
 import itertools
 import json
 import math
@@ -69,6 +70,13 @@ class BakedSkeletonTest(unittest.TestCase):
         self.assertEqual([key["time"] for key in skeleton["animations"]["visit"]["events"]], [1.5, 2.5])
         self.assertIn("tap", skeleton["events"])
 
+    def test_a_prop_has_no_size_until_it_is_brought(self):
+        animations = self.bake("layer top\nprop pennant pole flag-blue layer=top\n"
+                               "animation hoist 1\n  0.51-1 bring pennant\nanimation still 1\n")["animations"]
+        for name, animation in animations.items():
+            keys = animation["bones"]["pennant"]["scale"]
+            self.assertEqual({key["x"] for key in keys if key["time"] < 0.51}, {0}, name)
+
     def test_a_fault_names_its_line(self):
         for more, report in [
             ("bone tip mast\n", "flag.rig:5: there is no bone mast"),
@@ -83,19 +91,21 @@ class BakedSkeletonTest(unittest.TestCase):
 
 
 class ArmTest(unittest.TestCase):
-    def test_the_arm_stays_in_one_piece_wherever_the_hand_goes(self):
-        def end_of(joint, piece):
-            length, turn = piece.scale_y * DRAWN_LENGTH, math.radians(joint.turn)
-            return joint.x - length * math.sin(turn), joint.y + length * math.cos(turn)
-
+    def test_the_hand_arrives_upright_at_the_end_of_an_unbroken_arm(self):
         arm = Arm("r", 100, 90, outward=1)
         for x, y in itertools.product(range(-300, 301, 50), repeat=2):
             poses = {name: Pose(0, 0) for name in arm.bones} | {arm.hand: Pose(x, y)}
             arm.bend(poses)
             shoulder, upper_arm, elbow, forearm, hand, _ = poses.values()
-            self.assertLess(math.dist(end_of(shoulder, upper_arm), (elbow.x, elbow.y)), 5, (x, y))
-            self.assertLess(math.dist(end_of(elbow, forearm), (hand.x, hand.y)), 5, (x, y))
-            self.assertLess(math.hypot(hand.x, hand.y), 220, (x, y))
+            place, turn = 0j, 0
+            for joint, piece, next_joint in (shoulder, upper_arm, elbow), (elbow, forearm, hand):
+                self.assertEqual((next_joint.x, next_joint.y), (0, piece.scale_y * DRAWN_LENGTH), (x, y))
+                turn += joint.turn
+                place += cmath.rect(next_joint.y, math.radians(turn + 90))
+            self.assertAlmostEqual(turn + hand.turn, 0)
+            self.assertLess(abs(place), 220, (x, y))
+            if math.hypot(x, y) < 190:
+                self.assertLess(abs(place - complex(x, y)), 5, (x, y))
 
 
 class PackingTest(unittest.TestCase):

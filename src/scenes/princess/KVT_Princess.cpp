@@ -24,6 +24,8 @@ constexpr const char* kBlinkAnimation = "animation_blink";
 constexpr const char* kBalloonFilling = "animation_balloom";
 constexpr const char* kBalloonFlying = "animation_balloom2";
 
+constexpr float kCrossFadeSeconds = 0.2f;
+
 constexpr int kBlinkTimerTag = 0;
 constexpr float kShortestBlinkGap = 2;
 constexpr float kLongestBlinkGap = 5;
@@ -82,6 +84,9 @@ void KVT_Princess::changeStateWithCondition(std::string condition) {
 
 void KVT_Princess::play(const PrincessState& state, const std::string& animation) {
     pendingStates_ = {state.name};
+    // A condition can arrive in the middle of any movement.
+    if (const std::string_view showing = currentAnimation(state.track); !showing.empty())
+        setMix(showing, animation, kCrossFadeSeconds);
     setAnimation(state.track, animation, state.loop);
 }
 

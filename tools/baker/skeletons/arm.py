@@ -11,7 +11,7 @@ DRAWN_LENGTH = 100
 
 _PARTS = ("shoulder", "upper_arm", "elbow", "forearm", "hand", "palm")
 _LONGEST_STRETCH = 1.15
-_TIGHTEST_FOLD = 0.55
+_TIGHTEST_FOLD = 0.68
 _ELBOW_LEANS = (0.6, 1.0, -0.3)  # outward, down, towards the viewer
 
 
@@ -28,7 +28,8 @@ class Pose:
 
 class Arm:
     """Six bones named after `side`. Only the hand is moved by hand; it never turns, so what it holds
-    stays upright, while the palm turns with the forearm."""
+    stays upright, while the palm turns with the forearm. Shoulder, elbow and hand are a chain, so the arm
+    stays in one piece while the engine fades from one animation to another."""
 
     def __init__(self, side, upper_length, lower_length, outward):
         self.bones = [f"{part}_{side}" for part in _PARTS]
@@ -36,18 +37,19 @@ class Arm:
         self._upper, self._lower, self._outward = upper_length, lower_length, outward
 
     def bend(self, poses):
-        """Completes the poses of the arm's bones. A hand that is out of reach is drawn in."""
+        """Poses the arm's bones for the hand's place, which comes counted from the shoulder. A hand that is
+        out of reach is drawn in."""
         shoulder, upper_arm, elbow, forearm, hand, palm = (poses[name] for name in self.bones)
-        x, y = hand.x - shoulder.x, hand.y - shoulder.y
+        x, y = hand.x, hand.y
         within_reach = min(1, _LONGEST_STRETCH * (self._upper + self._lower) / max(math.hypot(x, y), 1))
         x, y = x * within_reach, y * within_reach
         elbow_x, elbow_y = self._elbow(x, y)
 
-        hand.x, hand.y = shoulder.x + x, shoulder.y + y
-        elbow.x, elbow.y = shoulder.x + elbow_x, shoulder.y + elbow_y
         shoulder.turn, upper_arm.scale_y = _aim(elbow_x, elbow_y)
-        elbow.turn, forearm.scale_y = _aim(x - elbow_x, y - elbow_y)
-        palm.turn += elbow.turn
+        forearm_turn, forearm.scale_y = _aim(x - elbow_x, y - elbow_y)
+        elbow.y, elbow.turn = upper_arm.scale_y * DRAWN_LENGTH, forearm_turn - shoulder.turn
+        hand.x, hand.y, hand.turn = 0, forearm.scale_y * DRAWN_LENGTH, -forearm_turn
+        palm.turn += forearm_turn
 
     def _elbow(self, x, y):
         """Where the elbow is seen, from the shoulder, for a hand seen at x, y."""

@@ -153,6 +153,8 @@ def _key_the_rest(rig, animation, others):
         for name, timelines in other["bones"].items():
             for kind in timelines:
                 fields, at_rest, _ = _TIMELINES[kind]
+                if kind == "scale" and (name in rig.props or name in rig.effects):
+                    at_rest = (0, 0)  # so that it grows from nothing during a cross-fade too
                 animation["bones"].setdefault(name, {}).setdefault(kind, [dict(zip(fields, at_rest), time=0)])
         for name, timelines in other["slots"].items():
             for kind in timelines:

@@ -14,6 +14,7 @@ _TIMES = re.compile(r"([\d.]+)(?:-([\d.]+))?\s+")
 _REPEAT = re.compile(r"x(\d+)")
 _AT_REST = {"x": 0, "y": 0, "turn": 0, "scale_x": 1, "scale_y": 1, "opacity": 1}
 _MIRRORED = ("x", "turn")
+_EFFECT_GAP = 0.1  # seconds in which an effect's bone goes to its next start unseen
 _SCATTER = ((0, 0), (26, 14), (-24, 6), (12, -18), (-14, 22))
 
 
@@ -164,7 +165,8 @@ class Performance:
             life = span.part(index / (span.count + 1), (index + 2) / (span.count + 1))
             name = self._free_effect(life)
             aside_x, aside_y = _SCATTER[index % len(_SCATTER)]
-            self.do_move(life.part(0, 0), name, f"{from_x},{from_y}")
+            unseen = life.start - _EFFECT_GAP / 2
+            self.do_move(Span(unseen, unseen), name, f"{from_x},{from_y}")
             self.do_move(life, name, f"{to_x + aside_x},{to_y + aside_y}")
             self._appear(life.part(0, 0.35), name, self._attachment(name, picture))
             self.do_remove(life.part(0.75, 1), name)
@@ -245,13 +247,14 @@ class Performance:
 
     def _appear(self, span, name, attachment):
         self._show(span.start, name, attachment)
-        self.do_scale(span.part(0, 0), name, "0")
+        # Small from the very start: shrinking it only now would show it whole between two samples.
+        if (name, "scale_x") not in self.channels:
+            self.do_scale(Span(0, 0), name, "0")
         self._go(span, name, ("scale_x", "scale_y"), (1, 1), _overshoot)
 
     def _free_effect(self, life):
-        gap = 0.1  # lets the bone go to its next start unseen
         for name, uses in self._effect_uses.items():
-            if all(life.start > use.end + gap or life.end + gap < use.start for use in uses):
+            if all(life.start > use.end + _EFFECT_GAP or life.end + _EFFECT_GAP < use.start for use in uses):
                 uses.append(life)
                 return name
         raise BakeError(f"more than {len(self._effect_uses)} effects float at once")

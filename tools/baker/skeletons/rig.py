@@ -124,9 +124,9 @@ class Rig:
         arm = Arm(side, *pair(lengths), outward=1 if pair(shoulder)[0] > 0 else -1)
         self.do_bone(arm.shoulder, parent, shoulder)
         self.do_bone(arm.upper_arm, arm.shoulder)
-        self.do_bone(arm.elbow, parent)
+        self.do_bone(arm.elbow, arm.shoulder)
         self.do_bone(arm.forearm, arm.elbow)
-        self.do_bone(arm.hand, parent, hand)
+        self.do_bone(arm.hand, arm.elbow, hand)
         self.do_bone(arm.palm, arm.hand)
         self.arms.append(arm)
 
