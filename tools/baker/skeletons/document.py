@@ -114,7 +114,10 @@ def _bone_timelines(rig, times, poses, setup):
     for kind, (fields, at_rest, tolerance) in _TIMELINES.items():
         if any(math.dist(values, at_rest) > tolerance for values in samples[kind]):
             keys = thin_out(times, samples[kind], tolerance, _LONGEST_TURN if kind == "rotate" else math.inf)
-            timelines[kind] = [_rounded(time=time, **dict(zip(fields, values))) for time, values in keys]
+            digits = math.ceil(-math.log10(tolerance))  # finer than this goes unseen too
+            timelines[kind] = [_rounded(time=time, **{field: round(value, digits)
+                                                      for field, value in zip(fields, values)})
+                               for time, values in keys]
     return timelines
 
 
