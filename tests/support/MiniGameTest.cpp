@@ -2,14 +2,13 @@
 
 #include "core/DisplayAge.h"
 #include "kit/Screens.h"
-#include "minigames/framework/MiniGameCountDownLayer.h"
 #include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGamePlayLayer.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "minigames/framework/MiniGameResult.h"
-#include "minigames/framework/MiniGameTapLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/bots/HubSteps.h"
 
 using namespace engine;
 
@@ -32,19 +31,13 @@ void MiniGameTest::startGame(int gameId) {
     if (!find<MiniGameMainPage>()) openHub();
     require(stepUntil([] { return getCoin == 0; }), "the hub is still counting");
 
-    const Node* tile = find(MiniGameUtil::getUICommonPath("game" + std::to_string(gameId) + ".png"));
-    for (int drags = 0; centerOf(tile).y < 50 && drags < 10; ++drags) {
-        drag({320, 200}, {320, 500}, 30);
-        stepSeconds(2);
-    }
-    tap(centerOf(tile));
+    pickMiniGame(*this, gameId);
     press("start.png");
     require(stepUntil([this] { return !find<MiniGameReminder>(); }), "the game did not start");
 }
 
 void MiniGameTest::passStartOverlay() {
-    if (find<MiniGameTapLayer>()) tap(windowSize().center());
-    require(stepUntil([this] { return !find<MiniGameCountDownLayer>(); }), "the count-down did not end");
+    beginPlay(*this);
 }
 
 bool MiniGameTest::isGameOver() const {
@@ -85,24 +78,8 @@ int MiniGameTest::shownSeconds() const {
     return numbers.front();
 }
 
-std::vector<Node*> MiniGameTest::findByPrefix(std::string_view prefix) const {
-    std::vector<Node*> nodes = shownNodes();
-    std::erase_if(nodes,
-                  [&](const Node* node) { return !factsOf(node).picture.value_or("").starts_with(prefix); });
-    return nodes;
-}
-
 void MiniGameTest::press(std::string_view file) {
     tap(MiniGameUtil::getUICommonPath(file));
-}
-
-std::vector<int> MiniGameTest::numbersIn(const Node* root) {
-    require(root != nullptr, "that is not on screen");
-    std::vector<int> numbers;
-    if (const auto text = factsOf(root).text) numbers.push_back(std::stoi(*text));
-    for (const Node* child : root->children())
-        std::ranges::copy(numbersIn(child), std::back_inserter(numbers));
-    return numbers;
 }
 
 int MiniGameTest::savedInt(std::string_view key) const {

@@ -39,12 +39,8 @@ protected:
     int shownScore() const;
     int shownSeconds() const;
 
-    /// The shown nodes whose picture's name begins like that, back to front.
-    std::vector<engine::Node*> findByPrefix(std::string_view prefix) const;
     /// A button of the framework's, by its file name.
     void press(std::string_view file);
-    /// The numbers that the labels below `root` show, in drawing order.
-    static std::vector<int> numbersIn(const engine::Node* root);
 
     /// The value that the next launch would read if the process were killed now.
     int savedInt(std::string_view key) const;

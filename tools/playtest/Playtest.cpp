@@ -113,6 +113,7 @@ void Playtest::step(int frames) {
     application();
     for (int i = 0; i < frames; ++i) {
         ++clockInSteps_;
+        ++stepsTaken_;
         director().step();
     }
 }
@@ -166,6 +167,10 @@ void Playtest::tap(std::string_view picture) {
 
 void Playtest::drag(Vec2 from, Vec2 to, int moves) {
     down(from);
+    dragOn(from, to, moves);
+}
+
+void Playtest::dragOn(Vec2 from, Vec2 to, int moves) {
     for (int i = 1; i <= moves; ++i)
         move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
     up(to);
@@ -212,6 +217,13 @@ std::vector<Node*> Playtest::findAll(std::string_view picture) const {
     return nodes;
 }
 
+std::vector<Node*> Playtest::findByPrefix(std::string_view prefix) const {
+    std::vector<Node*> nodes = shownNodes();
+    std::erase_if(nodes,
+                  [&](const Node* node) { return !factsOf(node).picture.value_or("").starts_with(prefix); });
+    return nodes;
+}
+
 Node* Playtest::find(std::string_view picture) const {
     const std::vector<Node*> nodes = findAll(picture);
     return nodes.empty() ? nullptr : nodes.back();
@@ -224,6 +236,15 @@ std::vector<std::string> Playtest::texts() const {
             texts.push_back(*text);
     }
     return texts;
+}
+
+std::vector<int> Playtest::numbersIn(const Node* root) {
+    if (!root) throw std::runtime_error("that is not on screen");
+    std::vector<int> numbers;
+    if (const auto text = factsOf(root).text) numbers.push_back(std::stoi(*text));
+    for (const Node* child : root->children())
+        std::ranges::copy(numbersIn(child), std::back_inserter(numbers));
+    return numbers;
 }
 
 NodeFacts Playtest::factsOf(const Node* node) {

@@ -54,6 +54,7 @@ public:
     void stepSeconds(double seconds);
     /// Steps until `done`, for at most that many frames; says whether it came true.
     bool stepUntil(const std::function<bool()>& done, int mostFrames = 600);
+    std::int64_t stepsTaken() const { return stepsTaken_; }
     /// Moves only the wall clock, either way.
     void shiftClock(double seconds);
 
@@ -68,6 +69,8 @@ public:
     void tap(std::string_view picture);
     /// Down, `moves` even moves, up.
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 10);
+    /// The same for a finger that is down already.
+    void dragOn(engine::Vec2 from, engine::Vec2 to, int moves = 10);
     void back();
     void tilt(double x);
 
@@ -83,6 +86,8 @@ public:
     std::vector<engine::Node*> shownNodes() const;
     /// A button counts, its picture child does not.
     std::vector<engine::Node*> findAll(std::string_view picture) const;
+    /// Those whose picture's name begins like that.
+    std::vector<engine::Node*> findByPrefix(std::string_view prefix) const;
     /// The frontmost, or null.
     engine::Node* find(std::string_view picture) const;
     template <class T>
@@ -98,6 +103,8 @@ public:
     std::vector<std::string> texts() const;
 
     static engine::Vec2 centerOf(const engine::Node* node) { return node->getWorldBoundingBox().center(); }
+    /// The numbers that `root` and the labels below it show, in drawing order.
+    static std::vector<int> numbersIn(const engine::Node* root);
     static engine::NodeFacts factsOf(const engine::Node* node);
     /// The class name without its namespace.
     static std::string typeOf(const engine::Node* node);
@@ -123,6 +130,7 @@ private:
     PlaytestOptions options_;
     bool ownsSaveDir_;
     std::int64_t clockInSteps_;
+    std::int64_t stepsTaken_ = 0;
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<engine::Window> window_;
     std::vector<Event> events_;

@@ -2,6 +2,7 @@
 
 #include "minigames/ladder/LadderRules.h"
 #include "tests/support/MiniGameTest.h"
+#include "tests/support/bots/LadderBot.h"
 
 using namespace engine;
 using namespace testing;
@@ -9,29 +10,18 @@ using namespace testing;
 namespace {
 
 constexpr int kLadder = 1;
-constexpr char kOneCloud[] = "MiniGames/JumpLadder/anniu3.png";
-constexpr char kTwoClouds[] = "MiniGames/JumpLadder/anniu1.png";
+constexpr auto kOneCloud = LadderBot::kOneCloud;
+constexpr auto kTwoClouds = LadderBot::kTwoClouds;
 
 class LadderTest : public MiniGameTest {
 protected:
-    void hop(const char* button) {
-        tap(button);
-        step(12);
-    }
-
-    Vec2 climber() const { return findByPrefix("MiniGames/JumpLadder/ren").front()->getPosition(); }
-
-    bool isBombAhead(int clouds) const {
-        return std::ranges::any_of(findAll("MiniGames/JumpLadder/zd.png"), [&](const Node* bomb) {
-            return std::abs(centerOf(bomb).x - climber().x - 124 * clouds) < 40;
-        });
-    }
+    LadderBot bot{*this};
 };
 
 TEST_F(LadderTest, ABotThatLooksBeforeItHopsEarnsTheCoins) {
     std::size_t mostNodes = 0;
     const Result result = play(kLadder, [&] {
-        hop(isBombAhead(2) ? kOneCloud : kTwoClouds);
+        bot();
         mostNodes = std::max(mostNodes, shownNodes().size());
         stepSeconds(0.3);
     });
@@ -44,14 +34,14 @@ TEST_F(LadderTest, ABotThatLooksBeforeItHopsEarnsTheCoins) {
 TEST_F(LadderTest, OnlyTheFirstJumpMovesTheClimberAndTheSixthCloudEndsThePlay) {
     startGame(kLadder);
     passStartOverlay();
-    const Vec2 start = climber();
-    hop(kTwoClouds);
-    hop(kTwoClouds);
-    EXPECT_NEAR((climber() - start - Vec2{248, 176}).length(), 0, 0.01);
+    const Vec2 start = bot.climber();
+    bot.hop(kTwoClouds);
+    bot.hop(kTwoClouds);
+    EXPECT_NEAR((bot.climber() - start - Vec2{248, 176}).length(), 0, 0.01);
 
     tap(kOneCloud);
     ASSERT_TRUE(stepUntil([this] { return shows("MiniGames/JumpLadder/baozha_1.png"); }));
-    hop(kTwoClouds);
+    bot.hop(kTwoClouds);
     step(2);
     EXPECT_FALSE(isGameOver());
     step();
