@@ -30,6 +30,7 @@ constexpr double kNap = 100 * 60;
 constexpr int kMovesInADrag = 45;
 
 constexpr int kContentPercent = 90;
+constexpr int kNeedyPercent = 70;
 constexpr int kTiredPercent = 2;
 constexpr int kPocketMoney = 150;
 constexpr int kPortionsBought = 3;
@@ -122,7 +123,7 @@ void Child::readLevel() {
 void Child::doWhatSheNeeds() {
     // Once begun, a meal or a playtime goes on until the meter is nearly full.
     const auto wants = [this](Meter meter, const char* signOfItsRoom) {
-        return percent(meter) < (game_.shows(signOfItsRoom) ? kContentPercent : kContentPercent / 2);
+        return percent(meter) < (game_.shows(signOfItsRoom) ? kContentPercent : kNeedyPercent);
     };
     const bool hasFood = !game_.shows("cf_tool_gwc_1.png") && game_.shows("cf_zz.png");
 

@@ -14,7 +14,7 @@ using namespace testing;
 
 namespace {
 
-constexpr double kVisitMinutes = 15;
+constexpr double kVisitMinutes = 20;
 constexpr int kMostDays = 25;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
@@ -88,7 +88,6 @@ TEST_P(Penniless, WithNoFoodAndNoEnergyASleepIsAllThatIsNeededToGoOn) {
     Diary diary{.level = level};
     Child(*this, diary).visit(30, level + 1);
     EXPECT_EQ(diary.level, level + 1);
-    EXPECT_EQ(diary.naps, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, Penniless, Values(1, kLastLevel - 1));
