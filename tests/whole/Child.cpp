@@ -170,9 +170,10 @@ void Child::playWithToy() {
     const std::vector<Node*> locks = game_.findAll("kvt_ui_djstar.png");
     std::vector<Node*> toys = game_.shownNodes();
     std::erase_if(toys, [&](const Node* node) {
-        return !dynamic_cast<const RVTouchableSprite*>(node) || std::ranges::any_of(locks, [&](const Node* lock) {
-            return std::abs(Playtest::centerOf(lock->getParent()).x - Playtest::centerOf(node).x) < 20;
-        });
+        return !dynamic_cast<const RVTouchableSprite*>(node) ||
+               std::ranges::any_of(locks, [&](const Node* lock) {
+                   return std::abs(Playtest::centerOf(lock->getParent()).x - Playtest::centerOf(node).x) < 20;
+               });
     });
     const Node* toy = toys.at(thisLevel().toys++ % toys.size());
 
@@ -206,13 +207,16 @@ void Child::playMiniGame(int gameId) {
     // Some games would go on for as long as a bot cares to play them.
     const Pastime& pastime = kPastimes.at(gameId - 1);
     const auto isOver = [this] { return game_.shows(common("ok1.png")); };
-    for (const auto bot = pastime.makeBot(game_); !isOver() && activeMinutes() < start + kLongestEffort / 60;) {
+    const auto bot = pastime.makeBot(game_);
+    while (!isOver() && activeMinutes() < start + kLongestEffort / 60) {
         bot();
         game_.step(pastime.thinking);
     }
     game_.tilt(0);
     for (int seconds = 0; !isOver(); ++seconds) {
         require(seconds < 600, "game " + std::to_string(gameId) + " does not end");
+        // A ball can bounce for ever on a paddle that is left alone.
+        if (seconds % 60 == 59) bot();
         game_.stepSeconds(1);
     }
 

@@ -3,8 +3,9 @@
 #include "tests/whole/Diary.h"
 #include "tools/playtest/Playtest.h"
 
-/// Looks after the princess as an attentive child would: by what the window shows, with one finger, and with a
-/// pause before everything. Food and toys come first, and mini-games when she wants neither. It buys only food.
+/// Looks after the princess as an attentive child would: by what the window shows, with one finger, and with
+/// a pause before everything. Food and toys come first, and mini-games when she wants neither. It buys only
+/// food.
 ///
 /// Throws `std::runtime_error` when the game does not answer as a child would expect.
 class Child {

@@ -21,13 +21,14 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 /// One diary for this process and for all that it forks.
 std::shared_ptr<Diary> makeSharedDiary() {
     void* memory = mmap(nullptr, sizeof(Diary), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    return {std::construct_at(static_cast<Diary*>(memory)), [](Diary* diary) { munmap(diary, sizeof(Diary)); }};
+    return {std::construct_at(static_cast<Diary*>(memory)),
+            [](Diary* diary) { munmap(diary, sizeof(Diary)); }};
 }
 
 /// Starts the game, visits her before and after a nap, and quits. Returns the status for the process.
 int spendDay(int day, const TempFolder& save, Diary& diary) {
     PlaytestOptions options{.saveDir = save.path()};
-    options.seed += day + (getenv("JS") ? 100 * atoi(getenv("JS")) : 0);
+    options.seed += day;
     options.time += day * kSecondsPerDay;
     Playtest game(options);
     game.launch();
@@ -82,7 +83,8 @@ class Penniless : public PlayTest, public WithParamInterface<int> {};
 TEST_P(Penniless, WithNoFoodAndNoEnergyASleepIsAllThatIsNeededToGoOn) {
     const int level = GetParam();
     seedPlayer(level, 0);
-    for (const char* meter : {savekey::kFanLiang, savekey::kKaiXinDu, savekey::kTiLi}) store().setFloat(meter, 0);
+    for (const char* meter : {savekey::kFanLiang, savekey::kKaiXinDu, savekey::kTiLi})
+        store().setFloat(meter, 0);
     launch();
 
     Diary diary{.level = level};

@@ -59,14 +59,14 @@ TEST_F(LifeCycle, WhatWasStillOwedWhenTheGameEndedIsGivenOnceAtTheNextStart) {
     data().resetFanLiang();
     data().setCurrentMiniGameGetCoins(210);
     launch();
-    EXPECT_EQ(data().getCurrentTiLi(), 100 - 210 / 5);
+    EXPECT_EQ(data().getCurrentTiLi(), data().getMaxTiLiByLevelIndex(1) - 210 / 5);
     EXPECT_EQ(data().getCurrentFanLiang(), 0);
     EXPECT_EQ(data().getCurrentCoins(), 250);
     EXPECT_EQ(data().getCurrentJingYan(), 210);
 
     data().setCurrentFanLiang(30);
     data().settleDebts();
-    EXPECT_EQ(data().getCurrentTiLi(), 100 - 210 / 5);
+    EXPECT_EQ(data().getCurrentTiLi(), data().getMaxTiLiByLevelIndex(1) - 210 / 5);
     EXPECT_EQ(data().getCurrentFanLiang(), 30);
     EXPECT_EQ(data().getCurrentCoins(), 250);
 }

@@ -18,6 +18,8 @@ protected:
         bool operator==(const MeterLook&) const = default;
     };
 
+    static KVT_levelInfo firstLevel() { return KVT_levelInfo::getLevelInfoArry().front(); }
+
     Node* meter(std::string_view icon) const { return find(icon)->getParent(); }
     bool isSelected(std::string_view icon) const { return meter(icon)->getChildByTag(20)->isVisible(); }
     MeterLook lookOf(std::string_view icon) const {
@@ -41,9 +43,9 @@ protected:
 
 TEST_F(StatusBar, ShowsEachMeterAndFollowsTheClock) {
     seedPlayer(1);
-    store().setFloat("CURRENT_KAIXINDU", 160);
+    store().setFloat("CURRENT_KAIXINDU", firstLevel().getMaxKaiXinDu());
     store().setFloat("CURRENT_FANLIANG", 0);
-    store().setFloat("CURRENT_TILI", 99.9f);
+    store().setFloat("CURRENT_TILI", 0.999f * firstLevel().getMaxTiLi());
     openRoom();
     EXPECT_EQ(lookOf(kHappinessButton), (MeterLook{"100%", {249, 200, 200}, false}));
     EXPECT_EQ(lookOf(kFoodButton), (MeterLook{"0%", {249, 0, 0}, true}));
@@ -128,16 +130,17 @@ TEST_F(StatusBar, AnOlderLevelHasABackButtonInPlaceOfMetersAndTutorial) {
 TEST_F(StatusBar, RaisesOneLevelForEachChangeOfExperienceAndKeepsTheRest) {
     seedPlayer(1);
     openRoom();
-    data.setCurrentJingYan(199);
+    const auto threshold = [this](int level) { return data.getLevelUpJingYanByLevelIndex(level); };
+    data.setCurrentJingYan(threshold(1) - 1);
     EXPECT_THAT(calls, IsEmpty());
-    EXPECT_EQ(experiencePercent(), 99.5f);
+    EXPECT_FLOAT_EQ(experiencePercent(), 100 - 100.0f / threshold(1));
 
-    data.setCurrentJingYan(200);
+    data.setCurrentJingYan(threshold(1));
     EXPECT_THAT(takeCalls(), ElementsAre("level 2"));
     EXPECT_EQ(data.getCurrentJingYan(), 0);
     EXPECT_THAT(texts(), Contains("2"));
 
-    data.setCurrentJingYan(220 + 240 + 129);
+    data.setCurrentJingYan(threshold(2) + threshold(3) + threshold(4) / 2 - 1);
     EXPECT_THAT(takeCalls(), ElementsAre("level 3"));
     data.addJingYan(1);
     EXPECT_THAT(takeCalls(), ElementsAre("level 4"));
@@ -182,10 +185,10 @@ TEST_F(StatusBar, ARefillIsStoredWhenItsAnimationEndsAndNoTapGetsInBetween) {
     tap(kEnergyButton);
     step(15);
     EXPECT_THAT(calls, IsEmpty());
-    EXPECT_EQ(data.getCurrentTiLi(), 50);
-    EXPECT_EQ(data.getCurrentFanLiang(), 60);
+    EXPECT_EQ(data.getCurrentTiLi(), firstLevel().getMaxTiLi() / 2.0f);
+    EXPECT_EQ(data.getCurrentFanLiang(), firstLevel().getMaxFanLiang() / 2.0f);
     step();
-    EXPECT_EQ(data.getCurrentTiLi(), 100);
+    EXPECT_EQ(data.getCurrentTiLi(), firstLevel().getMaxTiLi());
     EXPECT_EQ(data.getCurrentFanLiang(), 0);
     tap(kEnergyButton);
     EXPECT_THAT(calls, ElementsAre("bedroom"));

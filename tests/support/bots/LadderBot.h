@@ -4,7 +4,8 @@
 
 #include "tools/playtest/Playtest.h"
 
-/// Climbs the ladder of clouds by what is on screen. Each call is one hop: two clouds, unless a bomb lies there.
+/// Climbs the ladder of clouds by what is on screen. Each call is one hop: two clouds, unless a bomb lies
+/// there.
 class LadderBot {
 public:
     static constexpr char kOneCloud[] = "MiniGames/JumpLadder/anniu3.png";
@@ -26,9 +27,9 @@ public:
 private:
     bool isBombAhead(int clouds) const {
         const float x = climber().x + 124 * clouds;
-        return std::ranges::any_of(game_.findAll("MiniGames/JumpLadder/zd.png"), [x](const engine::Node* bomb) {
-            return std::abs(Playtest::centerOf(bomb).x - x) < 40;
-        });
+        return std::ranges::any_of(
+            game_.findAll("MiniGames/JumpLadder/zd.png"),
+            [x](const engine::Node* bomb) { return std::abs(Playtest::centerOf(bomb).x - x) < 40; });
     }
 
     Playtest& game_;
