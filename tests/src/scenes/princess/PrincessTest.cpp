@@ -158,6 +158,21 @@ TEST_F(Princess, HerFaceFollowsHappinessOnlyAtTheNewestLevel) {
     EXPECT_THAT(heard(), ElementsAre("-normal", "+normal")) << "at an older level rest starts again";
 }
 
+TEST_F(Princess, AnInterruptedPoseFadesIntoTheNext) {
+    showAge(6);
+    setHappiness(0);
+    pass(2, "cond_to_normal");
+    const Bone* hand = princess->findBone("hand_r");
+    const float atHerCheek = hand->worldPosition().y;
+
+    setHappiness(1);
+    send("cond_to_normal");
+    step();
+    EXPECT_NEAR(hand->worldPosition().y, atHerCheek, 30);
+    stepSeconds(0.5);
+    EXPECT_LT(hand->worldPosition().y, atHerCheek - 100);
+}
+
 TEST_F(Princess, BlinksStayTwoToFiveSecondsApartHoweverOftenRestBegins) {
     showAge(6);
     GameSharedService::getGameInstance()->setCurrentPlayLevel(5);
