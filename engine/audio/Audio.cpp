@@ -153,8 +153,9 @@ void preloadMusic(std::string_view file) {
 void playMusic(std::string_view file, bool loop) {
     journal::record(journal::Kind::Music, file);
     stopMusic();
-    if (Mix_Music* music = mixer().music.get(file, mixer().hasDevice))
+    if (Mix_Music* music = mixer().music.get(file, mixer().hasDevice)) {
         Mix_PlayMusic(music, loop ? kForever : 1);
+    }
     mixer().musicLoops = loop;
 }
 

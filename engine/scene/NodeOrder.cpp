@@ -41,8 +41,9 @@ void appendInOrder(Node& root, NodeOrder order, std::vector<PlacedNode>& out) {
     const auto start = static_cast<std::ptrdiff_t>(out.size());
     const Node* parent = root.getParent();
     place(root, parent ? parent->getTransformToWorld() : Transform{}, {}, std::nullopt, order, out);
-    if (!std::is_sorted(out.begin() + start, out.end(), isBehind))
+    if (!std::is_sorted(out.begin() + start, out.end(), isBehind)) {
         std::sort(out.begin() + start, out.end(), isBehind);
+    }
 }
 
 void drawTree(Node& root, DrawList& list) {

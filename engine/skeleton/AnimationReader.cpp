@@ -42,8 +42,9 @@ SkeletonEvent readEvent(const Json& key, const Json& declarations) {
     const auto name = key.at("name").get<std::string>();
     Json values = declarations.at(name);
     values.update(key);
-    if (!values.value("int", Json(0)).is_number_integer())
+    if (!values.value("int", Json(0)).is_number_integer()) {
         throw FormatError("bad int in event \"" + name + '"');
+    }
     return {name, values.value("int", 0), number(values, "float", 0), values.value("string", "")};
 }
 

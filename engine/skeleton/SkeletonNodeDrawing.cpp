@@ -33,8 +33,9 @@ void SkeletonNode::draw(DrawList& list, const Transform& toWorld, Rgba color) co
 
 std::span<const Vec2> SkeletonNode::verticesOf(const Attachment& attachment) const {
     vertexBuffer_.clear();
-    for (const auto& vertex : attachment.vertices)
+    for (const auto& vertex : attachment.vertices) {
         vertexBuffer_.push_back(pose_.worldVertex(attachment, vertex));
+    }
     return vertexBuffer_;
 }
 

@@ -114,6 +114,7 @@ void AppDelegate::willEnterForeground() {
 }
 
 void AppDelegate::showAddShortcutDialog() const {
-    if (wallClockSeconds() - backgroundTime_ > kShortAbsenceSeconds)
+    if (wallClockSeconds() - backgroundTime_ > kShortAbsenceSeconds) {
         WZAddShortcut::getInstance()->showDialog(false);
+    }
 }

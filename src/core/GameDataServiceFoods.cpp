@@ -26,8 +26,9 @@ void GameDataService::initCurrentFood() {
     ownedFoods_.emplace();
     for (const KVT_foodInfo& food : foods_) {
         const int count = store().getInt(savekey::foodCount(food.getFoodId()));
-        if (count > 0)
+        if (count > 0) {
             ownedFoods_->emplace_back(KVT_HavefoodInfo::createWithFoodInfo(&food)).setFoodNum(count);
+        }
     }
 }
 
@@ -49,8 +50,9 @@ void GameDataService::addOneFoodByfoodIndex(int foodId) {
     const KVT_foodInfo* food = getFoodInfoByfoodIndex(foodId);
     if (!food) return;
     auto owned = findOwnedFood(food->getFoodId());
-    if (owned == ownedFoods().end())
+    if (owned == ownedFoods().end()) {
         owned = ownedFoods().insert(owned, KVT_HavefoodInfo::createWithFoodInfo(food));
+    }
     saveCount(*owned, saturatingSum(owned->getFoodNum(), 1));
 }
 

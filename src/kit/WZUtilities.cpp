@@ -22,8 +22,9 @@ float WZUtilities::calculateFillScaleTimes(Size size) {
 }
 
 bool WZUtilities::isShowHighRetinaImages() {
-    if (targetPlatform() == Platform::IPhone)
+    if (targetPlatform() == Platform::IPhone) {
         return director().getGLView()->getFrameSize().width > kSmallPhoneWidth;
+    }
     return targetPlatform() != Platform::Android;
 }
 

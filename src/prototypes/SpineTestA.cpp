@@ -44,8 +44,9 @@ void SpineTestA::queueRoutine() {
     }
     skeleton_->setAnimation(0, "walk", true);
     skeleton_->addAnimation(0, "jump", false, 3, [] { logLine("jumped!"); });
-    for (const Move& move : kAfterFirstJump)
+    for (const Move& move : kAfterFirstJump) {
         skeleton_->addAnimation(0, move.animation, move.loop, move.delay);
+    }
 }
 
 void SpineTestA::update(float) {

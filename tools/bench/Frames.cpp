@@ -87,8 +87,9 @@ private:
         game_ = rig_.find<MiniGamePlayLayer>();
         if (game_ && !game_->isRunning()) {
             rig_.tap(windowSize().center());
-            if (!rig_.stepUntil([this] { return game_->isRunning(); }))
+            if (!rig_.stepUntil([this] { return game_->isRunning(); })) {
                 throw std::runtime_error("the game did not start");
+            }
         }
         takeUpStroke();
     }

@@ -15,8 +15,9 @@ Rig::Rig(int level) {
     audio::open();
     seedPlayer(level);
     for (const ToolLock& lock : toolLockTable) lock.unlock();
-    for (const KVT_foodInfo& food : KVT_foodInfo::getFoodInfoArry())
+    for (const KVT_foodInfo& food : KVT_foodInfo::getFoodInfoArry()) {
         store().setInt(savekey::foodCount(food.getFoodId()), 9);
+    }
     launch();
     selectLevel(level);
 

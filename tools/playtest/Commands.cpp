@@ -43,8 +43,9 @@ public:
     Number number(Number lowest = -1e12, Number highest = 1e12) {
         const std::string word = next();
         const auto value = parse<Number>(word);
-        if (!value || !(*value >= lowest && *value <= highest))
+        if (!value || !(*value >= lowest && *value <= highest)) {
             throw std::runtime_error("not a usable number: " + word);
+        }
         return *value;
     }
 
@@ -80,8 +81,9 @@ void addFacts(Json& json, const NodeFacts& facts) {
     if (facts.percent) json["percent"] = toJson(*facts.percent);
     if (!facts.skeleton) return;
     json["animations"] = Json::array();
-    for (const auto& name : facts.skeleton->animations)
+    for (const auto& name : facts.skeleton->animations) {
         json["animations"].push_back(name ? Json(*name) : Json());
+    }
     json["slots"] = Json::object();
     for (const auto& [name, box] : facts.skeleton->slots) json["slots"][name] = toJson(box);
 }

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     }
     try {
         Playtest playtest(options);
-        for (std::string line; std::getline(std::cin, line);)
+        for (std::string line; std::getline(std::cin, line);) {
             std::cout << runCommand(playtest, line) << std::endl;
+        }
     } catch (const std::runtime_error& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return 1;

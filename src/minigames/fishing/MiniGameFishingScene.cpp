@@ -109,8 +109,9 @@ void MiniGameFishingScene::addBubbleToScene() {
     bubbleWait_.tick();
     if (!bubbleWait_.isDue()) return;
     bubbleWait_.restart();
-    for (int left = createRandomInt(1, 4); left > 0; --left)
+    for (int left = createRandomInt(1, 4); left > 0; --left) {
         addChild(make<BubbleTag>(seaTop_, unit_), kFrontZ);
+    }
 }
 
 void MiniGameFishingScene::showGain(std::string_view picture, Vec2 position, float rise) {

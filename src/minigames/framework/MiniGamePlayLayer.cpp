@@ -24,8 +24,9 @@ MiniGamePlayLayer::MiniGamePlayLayer(int gameId)
 
 Scene* MiniGamePlayLayer::assembleScene(const Staging& staging) {
     Scene* scene = Scene::create();
-    if (!staging.background.empty())
+    if (!staging.background.empty()) {
         scene->addChild(MiniGameBgLayer::layerWithFile(staging.background), kBackgroundZ);
+    }
     if (!staging.scenery.empty()) scene->addChild(MiniGameBgLayer::layerWithFile(staging.scenery), kSceneryZ);
     clock_ = FrameClock(staging.seconds);
     hud_ = scene->addChild(MiniGameCommomBgLayer::creatUILayer(staging.seconds > 0, staging.seconds), kHudZ);

@@ -80,8 +80,9 @@ void MiniGameSortingScene::addBoxes() {
 }
 
 void MiniGameSortingScene::showOpenBoxes() {
-    for (int i = 0; i < SortingRules::kBoxCount; ++i)
+    for (int i = 0; i < SortingRules::kBoxCount; ++i) {
         playLayer_->getChildByTag(kFirstBoxTag + i)->setVisible(i < SortingRules::openBoxes(getScore()));
+    }
 }
 
 Vec2 MiniGameSortingScene::boxPositionOf(const SortActor* actor) const {
@@ -119,10 +120,11 @@ void MiniGameSortingScene::update(float) {
 void MiniGameSortingScene::ChangeSortArray() {
     const int frame = swipe_->frames++;
     if (frame == 0) {
-        if (swipe_->correct)
+        if (swipe_->correct) {
             sendLowestToItsBox();
-        else
+        } else {
             stack_.front()->runAction(blink(kSwipeSeconds, 5));
+        }
     } else if (frame == kSwipeFrames) {
         if (swipe_->correct) countLowest();
         swipe_.reset();
@@ -133,8 +135,9 @@ void MiniGameSortingScene::sendLowestToItsBox() {
     SortInitOneActor(kStackHeight);
     SortActor* lowest = stack_.front();
     lowest->runAction(spawn(moveTo(kSwipeSeconds, boxPositionOf(lowest)), scaleTo(kSwipeSeconds, 0.1f)));
-    for (std::size_t i = 1; i < stack_.size(); ++i)
+    for (std::size_t i = 1; i < stack_.size(); ++i) {
         stack_[i]->runAction(moveTo(kSwipeSeconds, stack_[i - 1]->getPosition()));
+    }
 }
 
 void MiniGameSortingScene::countLowest() {

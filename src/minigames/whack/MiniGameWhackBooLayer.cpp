@@ -48,9 +48,10 @@ bool MiniGameWhackBooLayer::init() {
 
 void MiniGameWhackBooLayer::initAllCardItem() {
     for (int row = 0; row < kSide; ++row) {
-        for (int column = 0; column < kSide; ++column)
+        for (int column = 0; column < kSide; ++column) {
             addHole(designPoint(0.5f, 0.4f) +
                     Vec2{kHoleSpacing.x * (column - 1), kHoleSpacing.y * (1 - row)});
+        }
     }
 }
 

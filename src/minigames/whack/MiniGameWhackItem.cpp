@@ -69,10 +69,11 @@ void MiniGameWhackItem::goIn(Vec2 offset) {
 void MiniGameWhackItem::bSelectedAndFadeOut() {
     state_ = State::Moving;
     stopAllActions();
-    if (type_ == whackType::Bomb)
+    if (type_ == whackType::Bomb) {
         displayBoomAction();
-    else
+    } else {
         swellAndFade(1.4f);
+    }
 }
 
 void MiniGameWhackItem::displayBoomAction() {
@@ -88,10 +89,11 @@ void MiniGameWhackItem::swellAndFade(float scale) {
 void MiniGameWhackItem::displayScore() {
     const WhackKind& kind = kindOf(type_);
     Node* popUp = addChild(Node::create(), 1);
-    if (kind.seconds == 0)
+    if (kind.seconds == 0) {
         addPoints(popUp, kind.points);
-    else
+    } else {
         addSeconds(popUp, kind.seconds);
+    }
     popUp->runAction(sequence(moveBy(0.3f, {0, 70}), wait(0.5f), fadeOut(0.1f),
                               call([this] { displayScoreEndCallBack(); }), removeSelf()));
 }

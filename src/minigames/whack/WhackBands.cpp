@@ -169,8 +169,9 @@ WhackWave WhackBands::init30To40Info(int roll) const {
 }
 
 WhackWave WhackBands::single(int percent) const {
-    if (isLeft(Double) && isLeft(Protected))
+    if (isLeft(Double) && isLeft(Protected)) {
         return pick(percent, {{32, kDouble}, {65, kProtected}, {99, kCoin}});
+    }
     for (whackType type : {Double, Protected}) {
         if (isLeft(type) && (percent <= 49 || placed_[type] == 0)) return WhackWave::one(type);
     }
@@ -220,7 +221,8 @@ WhackWave WhackBands::init60To70Info(int roll) const {
     const int size = roll >= 931 ? 1 : roll >= 795 ? 2 : roll >= 568 ? 3 : 4;
     const int percent = rollPercent();
     if (isLeft(Bomb) && percent <= 49) return fillUp(size, kBomb);
-    if (isLeft(Bomb) && percent <= (size >= 3 ? 79 : 69))
+    if (isLeft(Bomb) && percent <= (size >= 3 ? 79 : 69)) {
         return size == 1 ? kDouble : fillUp(size, kDouble + kBomb);
+    }
     return fillUp(size, sixthBandSpecials(size, percent));
 }

@@ -87,8 +87,9 @@ const KVT_LookAfterScene::Age& KVT_LookAfterScene::age() const {
 
 void KVT_LookAfterScene::createLayers() {
     backgroundLayer_ = WZBgLayer::layerWithFile(format("ui_bg_age_%d.jpg", displayAge_));
-    for (auto* layer : {&effectsLayer_, &bannerLayer_, &deskLayer_, &princessLayer_})
+    for (auto* layer : {&effectsLayer_, &bannerLayer_, &deskLayer_, &princessLayer_}) {
         *layer = Layer::create();
+    }
 }
 
 void KVT_LookAfterScene::initTools(int displayAge) {

@@ -37,8 +37,9 @@ void KVT_DiningScene::updateFoods() {
     int fromCentre = -centreIndex_;
     for (const KVT_HavefoodInfo& food : foods) {
         FoodPlate* plate = isContainsFoodSprite(food.getFoodId());
-        if (!plate)
+        if (!plate) {
             plate = plates_.emplace_back(deskLayer_->addChild(FoodPlate::create(food, menuFoodItemCallback)));
+        }
         plate->initFoodsNumber(food.getFoodNum());
         plate->setPosition(placeSetting() + Vec2{static_cast<float>(fromCentre) * plateStep(*plate), 0});
         if (fromCentre++ == 0) currentFoodId_ = food.getFoodId();

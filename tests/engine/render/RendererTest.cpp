@@ -58,8 +58,9 @@ TEST_F(RendererTest, DrawsUprightBlendedClippedAndPartlyFilled) {
 }
 
 TEST_F(RendererTest, NeighboursThatShareATextureMakeOneBatch) {
-    for (const char* file : {"red.png", "red.png", "red.png", "blue.png", "blue.png"})
+    for (const char* file : {"red.png", "red.png", "red.png", "blue.png", "blue.png"}) {
         put(Sprite::create(file), {});
+    }
     EXPECT_EQ(frame().batches().size(), 2u);
 }
 

@@ -137,8 +137,9 @@ TEST_F(KeyValueStoreTest, ADamagedSaveIsKeptAsItWasAndANewOneStarts) {
         EXPECT_EQ(save.getInt("coins"), 9);
         save.close();
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(bytesOf("damaged-" + std::to_string(i + 1) + ".db") == damages[i]);
+    }
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndCaughtUpWithLater) {

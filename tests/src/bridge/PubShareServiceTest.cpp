@@ -38,8 +38,9 @@ TEST_F(NativeCallbacks, OnlyAKnownPackIsCreditedButEveryReportReachesTheCurrentS
 }
 
 TEST_F(NativeCallbacks, AVideoPaysInTheNextStepOnceForEachKindOfReport) {
-    for (const char* report : {"didCompleteVideo", "didCompleteVideo", "onUnityAdsVideoCompleted"})
+    for (const char* report : {"didCompleteVideo", "didCompleteVideo", "onUnityAdsVideoCompleted"}) {
         native(report);
+    }
     EXPECT_EQ(coins(), 120);
     step();
     EXPECT_EQ(coins(), 320);

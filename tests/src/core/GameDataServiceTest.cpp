@@ -93,8 +93,9 @@ TEST_F(GameData, OnlyChangesArePostedAndCoinsDoNotWrapAround) {
 TEST_F(GameData, OwnedFoodsKeepTheirOrderAndMirrorTheSave) {
     const auto owned = [&] {
         std::vector<std::pair<int, int>> counts;
-        for (const auto& food : data.getCurrentFoodsArry())
+        for (const auto& food : data.getCurrentFoodsArry()) {
             counts.emplace_back(food.getFoodId(), food.getFoodNum());
+        }
         return counts;
     };
     store().setInt("FOOD_22_BUY_NUM", 1);

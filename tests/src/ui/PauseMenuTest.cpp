@@ -29,8 +29,9 @@ TEST_F(PauseMenu, SharesAPictureOfTheRoomWithoutItself) {
     const std::vector<std::uint8_t> pixels = Image::load(path).value().pixels;
     ASSERT_EQ(pixels.size(), 640u * 1136 * 4);
     int others = 0;
-    for (std::size_t i = 0; i < pixels.size(); i += 4)
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
         others += Color{pixels[i], pixels[i + 1], pixels[i + 2]} != kWall;
+    }
     EXPECT_EQ(others, 0);
     EXPECT_TRUE(shows("ui_tk_share_1.png"));
 }

@@ -35,8 +35,9 @@ void FishingBot::operator()() {
         if (!isWorthCatching(node)) continue;
         const Vec2 now = lastSeen_[node] = Playtest::centerOf(node);
         const auto last = before.find(node);
-        if (last == before.end() || last->second.y != now.y || !wouldMeet(hook, now, now - last->second))
+        if (last == before.end() || last->second.y != now.y || !wouldMeet(hook, now, now - last->second)) {
             continue;
+        }
         lastSeen_.clear();
         return game_.tap(windowSize().center());
     }

@@ -59,8 +59,9 @@ TEST_F(FishingTest, ABotThatAimsEarnsTheCoinsAndEveryCatchLands) {
         ASSERT_THAT(findByPrefix(kShells), SizeIs(Le(2u)));
     });
     stepSeconds(2);
-    for (const Node* fish : findByPrefix(kFish))
+    for (const Node* fish : findByPrefix(kFish)) {
         EXPECT_EQ(fish->getScaleY(), 1) << "stuck at the end of its flight";
+    }
 
     const Result result = showResult();
     EXPECT_GE(result.coins, 25);

@@ -20,8 +20,9 @@ void expectWaves(std::initializer_list<Wave> waves) {
         const ScriptedDraws draws(expected.draws);
         const WhackWave wave = bands.nextWave(expected.seconds);
         std::string letters;
-        for (std::size_t type = 0; type < wave.counts.size(); ++type)
+        for (std::size_t type = 0; type < wave.counts.size(); ++type) {
             letters.append(wave.counts[type], "CDPTB"[type]);
+        }
         EXPECT_EQ(letters, expected.letters) << "wave " << &expected - waves.begin();
     }
 }

@@ -74,8 +74,9 @@ TEST_F(Princess, EveryAgeGoesThroughFoodDrinkAndItsToolsAndBackToRest) {
     constexpr std::size_t kFirstTool = 4;
     for (const auto& [age, conditions] : testConditionNames()) {
         std::map<std::string, std::string> trips{{"cond_get_food", "eat"}, {"cond_get_drink", "drink"}};
-        for (std::size_t tool = 0; tool < 4; ++tool)
+        for (std::size_t tool = 0; tool < 4; ++tool) {
             trips[conditions[kFirstTool + tool]] = toolStates.at(age)[tool];
+        }
 
         showAge(age);
         for (const auto& [condition, target] : trips) {
