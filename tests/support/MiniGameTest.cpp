@@ -7,18 +7,11 @@
 #include "minigames/framework/MiniGamePlayLayer.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "minigames/framework/MiniGameResult.h"
+#include "tests/support/Require.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/bots/HubSteps.h"
 
 using namespace engine;
-
-namespace {
-
-void require(bool condition, const char* complaint) {
-    if (!condition) throw std::runtime_error(complaint);
-}
-
-}  // namespace
 
 void MiniGameTest::openHub(const std::function<Scene*()>& room) {
     if (!store().get("CURRENT_LEVEL")) seedPlayer(kLastLevel);

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
-#include "engine/widgets/MenuItem.h"
 #include "kit/RVTouchableSprite.h"
+#include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameUtil.h"
+#include "tests/support/Require.h"
 #include "tests/support/bots/BirdBot.h"
 #include "tests/support/bots/BreakOutBot.h"
 #include "tests/support/bots/CardPairsBot.h"
@@ -54,10 +55,6 @@ constexpr std::array<Pastime, kMiniGameCount> kPastimes{
     pastime<LadderBot>(30),    pastime<BirdBot>(6),     pastime<JumperBot>(1),
     pastime<BreakOutBot>(3),   pastime<FishingBot>(1),  pastime<OddPictureBot>(60),
     pastime<CardPairsBot>(30), pastime<SortingBot>(10), pastime<WhackBot>(12)};
-
-void require(bool condition, const std::string& complaint) {
-    if (!condition) throw std::runtime_error(complaint);
-}
 
 }  // namespace
 
@@ -206,7 +203,7 @@ void Child::playMiniGame(int gameId) {
 
     // Some games would go on for as long as a bot cares to play them.
     const Pastime& pastime = kPastimes.at(gameId - 1);
-    const auto isOver = [this] { return game_.shows(common("ok1.png")); };
+    const auto isOver = [this] { return game_.find<MiniGameGameOver>() != nullptr; };
     const auto bot = pastime.makeBot(game_);
     while (!isOver() && activeMinutes() < start + kLongestEffort / 60) {
         bot();

@@ -1,5 +1,7 @@
 #include "tests/support/bots/FishingBot.h"
 
+#include <algorithm>
+
 #include "minigames/framework/MiniGameUtil.h"
 
 using namespace engine;
@@ -12,8 +14,9 @@ constexpr auto path = MiniGameUtil::getFishingPath;
 constexpr float kCastSpeed = 6;
 
 bool isWorthCatching(const Node* node) {
+    static const std::string kWorthy[]{path("y"), path("beike2"), path("beike3")};
     const std::string picture = Playtest::factsOf(node).picture.value_or("");
-    return picture.starts_with(path("y")) || picture == path("beike2.png") || picture == path("beike3.png");
+    return std::ranges::any_of(kWorthy, [&](const std::string& name) { return picture.starts_with(name); });
 }
 
 bool wouldMeet(const Node* hook, Vec2 target, Vec2 velocity) {

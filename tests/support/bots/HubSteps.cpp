@@ -3,11 +3,12 @@
 #include "minigames/framework/MiniGameCountDownLayer.h"
 #include "minigames/framework/MiniGameTapLayer.h"
 #include "minigames/framework/MiniGameUtil.h"
+#include "tests/support/Require.h"
 
 using namespace engine;
 
 void scrollToAndTap(Playtest& game, const Node* node) {
-    if (!node) throw std::runtime_error("that is not in the list");
+    require(node, "that is not in the list");
     for (int drags = 0; Playtest::centerOf(node).y < 50 && drags < 10; ++drags) {
         game.drag({320, 200}, {320, 500}, 30);
         game.stepSeconds(2);
@@ -21,6 +22,6 @@ void pickMiniGame(Playtest& game, int gameId) {
 
 void beginPlay(Playtest& game) {
     if (game.find<MiniGameTapLayer>()) game.tap(windowSize().center());
-    if (!game.stepUntil([&] { return !game.find<MiniGameCountDownLayer>(); }))
-        throw std::runtime_error("the count-down did not end");
+    require(game.stepUntil([&] { return !game.find<MiniGameCountDownLayer>(); }),
+            "the count-down did not end");
 }

@@ -15,13 +15,7 @@ public:
         if (odd->getOpacity() == 255) game_.tap(Playtest::centerOf(odd));
     }
 
-    std::vector<engine::Node*> grid() const {
-        std::vector<engine::Node*> nodes = game_.shownNodes();
-        std::erase_if(nodes, [](const engine::Node* node) {
-            return !fileOf(node).starts_with("MiniGames/FindDifferences/a");
-        });
-        return nodes;
-    }
+    std::vector<engine::Node*> grid() const { return game_.findByPrefix("MiniGames/FindDifferences/a"); }
 
     enum class Kind { Odd, Normal };
 

@@ -15,10 +15,9 @@ Vec2 SortingBot::frame() const {
 
 Vec2 SortingBot::rightMove() const {
     const Vec2 middle = frame();
-    for (const Node* toy : game_.shownNodes()) {
-        const std::string picture = Playtest::factsOf(toy).picture.value_or("");
-        if (!picture.starts_with("MiniGames/Sorting/d") || !toy->containsWorldPoint(middle)) continue;
-        for (const Node* twin : game_.findAll(picture)) {
+    for (const Node* toy : game_.findByPrefix("MiniGames/Sorting/d")) {
+        if (!toy->containsWorldPoint(middle)) continue;
+        for (const Node* twin : game_.findAll(*Playtest::factsOf(toy).picture)) {
             const float distance = Playtest::centerOf(twin).x - middle.x;
             if (std::abs(distance) > 100) return {distance / 2, 0};
         }
