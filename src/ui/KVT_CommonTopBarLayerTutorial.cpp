@@ -3,6 +3,8 @@
 
 #include "ui/KVT_CommonTopBarLayer.h"
 
+#include <algorithm>
+
 #include "core/Saving.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -62,7 +64,8 @@ Vec2 pointOf(const Node* element, Vec2 share, const Node* other) {
 }  // namespace
 
 int KVT_CommonTopBarLayer::tipStep() {
-    return store().getInt(kTipStepKey);
+    // A step below the first would dim the rooms for good, with no bubble to move it on.
+    return std::max(store().getInt(kTipStepKey), 0);
 }
 
 void KVT_CommonTopBarLayer::resumeTutorial() {

@@ -104,76 +104,76 @@ TEST_P(MonkeyAtLevel, BreaksNothingAndIsNeverShutIn) {
 INSTANTIATE_TEST_SUITE_P(Whole, MonkeyAtLevel, testing::Values(0, 1, 3, 6, 12, 18, 22, 26, 29, 30));
 
 const Value kOddValues[] = {INT_MIN, -1, 0, kLastLevel + 1, INT_MAX, -1e30f, 2.5f, INFINITY, NAN, true};
-constexpr int kOddValueCount = std::size(kOddValues);
+
+/// The keys that the rooms and the map go by.
+constexpr const char* kMainKeys[] = {savekey::kLevel,         savekey::kJingYan,     savekey::kCoins,
+                                     savekey::kMiniGameCoins, savekey::kLevelHeadIn, savekey::kFanLiang,
+                                     savekey::kKaiXinDu,      savekey::kTiLi,        savekey::kFanLiangTime,
+                                     savekey::kKaiXinDuTime,  savekey::kTiLiTime,    "GAME_TIP_FINISH_STEP",
+                                     "Key_Tip_Dining",        "UDK_RESUME_APP_NUM"};
 
 std::vector<std::string> allSaveKeys() {
-    using namespace savekey;
-    std::vector<std::string> keys{kLevel,
-                                  kJingYan,
-                                  kCoins,
-                                  kMiniGameCoins,
-                                  kPlayLevel,
-                                  kLevelHeadIn,
-                                  kFanLiang,
-                                  kKaiXinDu,
-                                  kTiLi,
-                                  kFanLiangTime,
-                                  kKaiXinDuTime,
-                                  kTiLiTime,
-                                  kTiLiRefillOwed,
-                                  kFanLiangResetOwed,
-                                  kMiniGameCoinsOwed,
-                                  "GAME_TIP_FINISH_STEP",
-                                  "Key_Tip_Dining",
-                                  "UDK_RESUME_APP_NUM",
-                                  "UDK_HAS_3190M_SHORTCUT",
-                                  "My_Gems"};
+    std::vector<std::string> keys{savekey::kPlayLevel, savekey::kTiLiRefillOwed, savekey::kFanLiangResetOwed,
+                                  "UDK_HAS_3190M_SHORTCUT", "My_Gems"};
+    keys.insert(keys.end(), std::begin(kMainKeys), std::end(kMainKeys));
     keys.insert(keys.end(), std::begin(kBestScoreKeys), std::end(kBestScoreKeys));
     for (const ToolLock& lock : toolLockTable) keys.emplace_back(lock.unlockKey);
     for (const KVT_foodInfo& food : KVT_foodInfo::getFoodInfoArry()) {
-        keys.push_back(foodCount(food.getFoodId()));
-        keys.push_back(foodUnlocked(food.getFoodId()));
+        keys.push_back(savekey::foodCount(food.getFoodId()));
+        keys.push_back(savekey::foodUnlocked(food.getFoodId()));
     }
     return keys;
 }
 
-/// The first cases put one odd value under every key. The others mix odd values into a sound save, where
-/// they reach the code that a wholly odd one never gets to.
-using MonkeyWithOddSave = MonkeyTest;
+/// The parameter picks the odd value.
+class MonkeyWithOddSave : public MonkeyTest {
+protected:
+    Value oddValue() const { return kOddValues[GetParam()]; }
 
-TEST_P(MonkeyWithOddSave, ShowsEveryScreenAndCanLeaveIt) {
-    seedPlayer(oneOf({1, 5, 17, 29}));
-    for (const std::string& key : allSaveKeys()) {
-        if (GetParam() < kOddValueCount) {
-            store().set(key, kOddValues[GetParam()]);
-        } else if (randomUnsigned() % 3 == 0) {
-            store().set(key, kOddValues[randomUnsigned() % kOddValueCount]);
-        }
-    }
-    store().setBool(savekey::kMiniGameCoinsOwed, oneOf({false, true}));
-    launch();
-    shake(300, [] {});
-    expectAWayOut();
-
-    for (const auto createScreen : {createCareRoomScene, createDiningRoomScene, createBedroomScene}) {
-        store().setInt(savekey::kPlayLevel, std::clamp(store().getInt(savekey::kLevel), 1, kLastLevel));
-        open(createScreen);
-        shake(500, [] {});
+    void shakeAndLeave(int frames) {
+        shake(frames, [] {});
         expectAWayOut();
     }
-    open(createDiningRoomScene);
-    director().pushScene(createFoodShopScene());
-    shake(300, [] {});
-    expectAWayOut();
 
-    open(createCareRoomScene);
+    /// At the newest level, as from the map. The tutorial always begins in the care room.
+    void enter(Scene* (*createRoom)()) {
+        store().setInt(savekey::kPlayLevel, std::clamp(store().getInt(savekey::kLevel), 1, kLastLevel));
+        open(store().getInt("GAME_TIP_FINISH_STEP") > 0 ? createRoom : createCareRoomScene);
+    }
+};
+
+TEST_P(MonkeyWithOddSave, UnderEveryKey) {
+    for (const std::string& key : allSaveKeys()) store().set(key, oddValue());
+    store().setBool(savekey::kMiniGameCoinsOwed, true);
+    launch();
+    shakeAndLeave(500);
+
+    enter(createDiningRoomScene);
+    director().pushScene(createFoodShopScene());
+    shakeAndLeave(300);
+
+    enter(createCareRoomScene);
     director().pushScene(createMiniGameHubScene());
     globle_GameId = 1 + GetParam() % 9;
     director().pushScene(createMiniGameScene(globle_GameId));
-    shake(1000, [] {});
-    expectAWayOut();
+    shakeAndLeave(1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Whole, MonkeyWithOddSave, testing::Range(0, 2 * kOddValueCount));
+// In a save that is otherwise sound, an odd value reaches code that a wholly odd save never gets to.
+TEST_P(MonkeyWithOddSave, UnderOneKey) {
+    launch();
+    for (const char* key : kMainKeys) {
+        SCOPED_TRACE(key);
+        for (const auto createRoom : {createCareRoomScene, createDiningRoomScene, createBedroomScene}) {
+            seedPlayer(oneOf({1, 5, 17, 29}));
+            store().setInt(savekey::kJingYan, 0);
+            store().set(key, oddValue());
+            enter(createRoom);
+            shakeAndLeave(60);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Whole, MonkeyWithOddSave, testing::Range<int>(0, std::size(kOddValues)));
 
 }  // namespace

@@ -92,8 +92,8 @@ void KVT_MapScene::initScrollView() {
 }
 
 void KVT_MapScene::initMapScrollView() {
-    auto* game = GameDataService::getGameInstance();
-    if (game->getCurrentLevel() == 0) game->setCurrentLevel(1);
+    // At a level that does not exist the meters hold nothing, and she could never play or grow again.
+    GameDataService::getGameInstance()->setCurrentLevel(newestLevel());
 
     initScrollView();
     mapView_ =

@@ -87,6 +87,13 @@ TEST_F(Tutorial, ResumesWithTheBubbleOfTheStoredStep) {
     }
 }
 
+TEST_F(Tutorial, StartsOverFromANegativeStep) {
+    seedStep(-1);
+    openRoom();
+    tap(kGotIt);
+    EXPECT_EQ(store().getInt("GAME_TIP_FINISH_STEP"), 1);
+}
+
 TEST_F(Tutorial, ReachesTheDiningRoomEvenWithoutEnergy) {
     seedStep(0);
     store().setFloat("CURRENT_TILI", 0);

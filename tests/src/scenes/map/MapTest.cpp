@@ -144,7 +144,7 @@ TEST_F(Map, AStoredLevelThatDoesNotExistCountsAsTheNearest) {
     for (const auto& save : cases) {
         SCOPED_TRACE(save.stored);
         openMap(save.stored, save.marker);
-        EXPECT_NE(store().getInt("CURRENT_LEVEL"), 0);
+        EXPECT_EQ(store().getInt("CURRENT_LEVEL"), save.opened);
         awaitOpeningScroll();
         tap(kPlayNewest);
         ASSERT_TRUE(stepUntil([&] { return inCareRoom(); }));
