@@ -53,7 +53,8 @@ TEST_F(Catalogues, LevelsRiseSmoothlyAndNoMeterShrinks) {
         for (const auto maximum :
              {&GameDataService::getMaxFanLiangByLevelIndex, &GameDataService::getMaxKaiXinDuByLevelIndex,
               &GameDataService::getMaxTiLiByLevelIndex}) {
-            EXPECT_GE((data.*maximum)(level), std::max(1, (data.*maximum)(level - 1)));
+            const auto at = std::bind_front(maximum, &data);
+            EXPECT_GE(at(level), std::max(1, at(level - 1)));
         }
     }
 }
