@@ -3,6 +3,11 @@
 #include "engine/scene/NodeFacts.h"
 
 namespace engine {
+namespace {
+
+constexpr Color kHeldShade{222, 208, 222};
+
+}  // namespace
 
 MenuItem::MenuItem(Callback callback) : callback_(std::move(callback)) {
     setAnchorPoint({0.5f, 0.5f});
@@ -57,6 +62,8 @@ void ImageMenuItem::showState() {
     for (Sprite* image : {normalImage_.get(), selectedImage_.get(), disabledImage_.get()}) {
         if (image) image->setVisible(image == wanted);
     }
+    if (normalImage_ && selectedImage_)
+        selectedImage_->setColor(selectedImage_->getTexture() == normalImage_->getTexture() ? kHeldShade : kWhite);
 }
 
 bool ImageMenuItem::passesColorTo(const Node& child) const {

@@ -53,7 +53,7 @@ private:
 };
 
 /// A button of pictures, which are its children at z 0. It has the size of the normal one, which also stands
-/// in for any that it lacks.
+/// in for any that it lacks. A selected picture that is just the normal one again is shown darker.
 class ImageMenuItem : public MenuItem {
 public:
     static ImageMenuItem* create(std::string_view normal, std::string_view selected, Callback callback = {}) {

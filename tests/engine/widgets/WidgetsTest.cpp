@@ -84,6 +84,13 @@ TEST_F(WidgetsTest, AMenuFadesItsItemsPicturesButNotTheirOtherChildren) {
     EXPECT_EQ(frame().vertices()[4].color[3], 255);
 }
 
+TEST_F(WidgetsTest, AButtonWithOnePictureStillLooksPressed) {
+    button->setSelectedPicture("red.png");
+    EXPECT_NE(button->getSelectedImage()->getColor(), kWhite);
+    button->setNormalPicture("blue.png");
+    EXPECT_EQ(button->getSelectedImage()->getColor(), kWhite);
+}
+
 TEST_F(WidgetsTest, AMenuLinesItsItemsUpAroundItsPosition) {
     Node* second = menu->addChild(ImageMenuItem::create("red.png", ""));
     menu->alignItemsHorizontally(20);
