@@ -7,7 +7,7 @@ import time
 from pathlib import Path
 
 import baker
-from baker import assets, pictures, runner, sheet
+from baker import assets, pictures, runner, sheet, svg
 from baker.job import BakeError
 
 
@@ -37,7 +37,7 @@ def main():
     if arguments.icons:
         print("\n".join(assets.find_icons(arguments.icons)))
     elif arguments.expand:
-        print(pictures.gallery(assets.CONTENT).document(arguments.expand))
+        print(svg.for_editors(pictures.gallery(assets.CONTENT).document(arguments.expand)))
     elif arguments.sheet:
         target, *patterns = arguments.sheet
         jobs = bake(arguments.out, stamp)

@@ -38,7 +38,7 @@ class BakerTest(unittest.TestCase):
     def write(self, sources):
         for name, text in sources.items():
             (self.content / name).parent.mkdir(parents=True, exist_ok=True)
-            (self.content / name).write_text(text)
+            (self.content / name).write_text(text, encoding="utf-8", errors="surrogateescape")
 
     def bake(self, kinds=(data, pictures)):
         pictures.gallery.cache_clear()
@@ -109,13 +109,15 @@ class BakerTest(unittest.TestCase):
 
     def test_a_broken_source_is_named_with_the_reason_until_it_is_mended(self):
         cases = [
-            ("pictures/a.svg", drawing("<g>"), "XML"),
+            ("pictures/a.svg", drawing("<!--\n--><g>"), "mismatched tag: line 2"),
+            ("pictures/a.svg", "caf\udce9", "not UTF-8"),
             ("pictures/a.svg", use("#missing"), "nothing defines #missing"),
             ("pictures/a.svg", use("#icon-missing"), "no icon missing"),
             ("pictures/a.svg", use("#picture-a.png"), "within itself"),
             ("pictures/a.tsv", "a.png\tpill\t90x40\tcolor=red", ":1: .*no parameter color"),
             ("pictures/a.tsv", "a.png pill 90x40", ":1: .*tabs"),
             ("pictures/a.tsv", "a.png\tpill\t90x40\n" * 2, ":2: .*also made by"),
+            ("pictures/a.tsv", "a{3..1}.png\tpill\t90x40", ":1: .*backwards"),
             ("pictures/a.tsv", "../../a.png\tpill\t90x40", "outside"),
             ("data/a.plist", "<plist><dict></plist>", "mismatched tag"),
         ]

@@ -1,8 +1,6 @@
 """Files in content/data/ are copied to the same place under the baked content's root."""
 
-from xml.parsers import expat
-
-from .job import BakeError, Job, fingerprint
+from .job import Job, fingerprint, parse_xml
 
 
 def jobs(content):
@@ -16,10 +14,7 @@ def _job(source, output):
     def run(folder):
         data = source.read_bytes()
         if source.suffix == ".plist":
-            try:
-                expat.ParserCreate().Parse(data, True)
-            except expat.ExpatError as error:
-                raise BakeError(str(error)) from None
+            parse_xml(source, data)
         (folder / output).write_bytes(data)
 
     return Job(source, [output], fingerprint(source), run)

@@ -7,6 +7,7 @@ import shutil
 import subprocess
 from pathlib import Path
 from typing import Callable, Sequence
+from xml.parsers import expat
 
 
 class BakeError(Exception):
@@ -69,8 +70,23 @@ def run_tool(command, stdin=b"", env=None):
     return result.stdout
 
 
+def read_text(path):
+    try:
+        return path.read_text(encoding="utf-8")
+    except UnicodeDecodeError as error:
+        raise BakeError(f"byte {error.start} is not UTF-8", path) from None
+
+
+def parse_xml(path, data, parser=None):
+    """Runs an expat parser over a file's contents; a fault is reported with its line."""
+    try:
+        (parser or expat.ParserCreate()).Parse(data, True)
+    except expat.ExpatError as error:
+        raise BakeError(str(error), path) from None
+
+
 def read_table(path):
     """Yields ("path:line", cells) for each row of a tab-separated file. `#` starts a comment line."""
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+    for number, line in enumerate(read_text(path).splitlines(), start=1):
         if line.strip() and not line.startswith("#"):
             yield f"{path}:{number}", [cell.strip() for cell in line.split("\t") if cell.strip()]

@@ -8,7 +8,7 @@ from pathlib import Path
 from xml.parsers import expat
 
 from . import assets, svg
-from .job import BakeError, blame
+from .job import BakeError, blame, parse_xml
 from .template import Template
 
 LIBRARY_SUFFIX = ".lib.svg"
@@ -167,8 +167,5 @@ def _top_level_elements(path):
             found.append(svg.without_comments(data[begin:stop].decode()))
 
     parser.StartElementHandler, parser.EndElementHandler = start, end
-    try:
-        parser.Parse(data, True)
-    except expat.ExpatError as error:
-        raise BakeError(str(error), path) from None
+    parse_xml(path, data, parser)
     return found

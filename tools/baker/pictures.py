@@ -7,7 +7,7 @@ from pathlib import Path
 from typing import Callable
 
 from . import svg
-from .job import BakeError, Job, blame, fingerprint, read_table
+from .job import BakeError, Job, blame, fingerprint, parse_xml, read_table, read_text
 from .library import LIBRARY_SUFFIX, TEMPLATE_SUFFIX, Libraries
 from .template import parse_arguments, parse_size, substitute
 
@@ -71,7 +71,8 @@ class Gallery:
         return self._documents[name]
 
     def _add_file(self, path):
-        markup = path.read_text(encoding="utf-8")
+        markup = read_text(path)
+        parse_xml(path, markup)
         root, _ = svg.split(markup)
         size = svg.size(root)
         name = path.stem if path.stem.endswith(".jpg") else f"{path.stem}.png"
@@ -117,6 +118,8 @@ def _members(name, arguments):
     if not series:
         return [(name, arguments)]
     numbers = range(int(series[1]), int(series[2]) + 1)
+    if not numbers:
+        raise BakeError(f"{series[0]} counts backwards")
     return [(name.replace(series[0], str(n)),
              {key: substitute(value, {"n": n, "i": i}) for key, value in arguments.items()})
             for i, n in enumerate(numbers)]

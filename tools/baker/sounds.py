@@ -54,7 +54,7 @@ def jobs(content):
     sections = configparser.ConfigParser(interpolation=None)
     try:
         sections.read(book, encoding="utf-8")
-    except configparser.Error as error:
+    except (configparser.Error, UnicodeDecodeError) as error:
         raise BakeError(str(error), book) from None
     for names in sections.sections():
         source = f"{book} [{names}]"
@@ -77,7 +77,7 @@ def _read_recipe(section, folder):
         return Recipe(float(section["seconds"]), float(section["level"]), section.getboolean("loop"), layers)
     except KeyError as error:
         raise BakeError(f"{error} is missing") from None
-    except (OSError, ValueError) as error:
+    except (OSError, ValueError, ZeroDivisionError) as error:
         raise BakeError(str(error)) from None
 
 

@@ -1,7 +1,7 @@
 """SVG as text: taking it apart, renaming its ids, and rendering it.
 
 Every bake assembles every picture to learn whether it changed, and patterns do that several times
-faster than a tree. Markup that is not well formed is caught when it is rendered.
+faster than a tree. A template's markup that is not well formed is caught when it is rendered.
 """
 
 import functools
@@ -57,6 +57,11 @@ def size(root):
 def document(root, body):
     """A whole document, with the game's typeface and round strokes unless `root` says otherwise."""
     return element("svg", {**_DEFAULTS, **root}, body)
+
+
+def for_editors(markup):
+    """The document with its links in the older spelling, the only one that Inkscape 1.2 follows."""
+    return re.sub(r'(?<=\s)href="', 'xlink:href="', markup)
 
 
 def nested(markup, x=0, y=0, width=None, height=None):

@@ -5,7 +5,7 @@ import math
 import re
 
 from . import lettering
-from .job import BakeError
+from .job import BakeError, read_text
 
 _PARAMETERS = re.compile(r"<!--\s*parameters:(.*?)-->", re.S)
 _LET = re.compile(r"<!--\s*let\s(.*?)-->", re.S)
@@ -37,7 +37,7 @@ def _evaluate(code, values, mode="eval"):
     except BakeError:
         raise
     except Exception as error:
-        raise BakeError(f"`{code.strip()}`: {error}") from None
+        raise BakeError(f"`{code.strip()}`: {type(error).__name__}: {error}") from None
 
 
 def substitute(text, values):
@@ -73,7 +73,7 @@ def parse_arguments(cells):
 class Template:
     def __init__(self, path):
         self.name = path.name
-        self._text = path.read_text(encoding="utf-8")
+        self._text = read_text(path)
         self.defaults = parse_arguments(" ".join(_PARAMETERS.findall(self._text)).split())
 
     def fill(self, width, height, arguments):

@@ -7,7 +7,7 @@ import dataclasses
 import os
 
 from .. import svg
-from ..job import BakeError, blame
+from ..job import BakeError, blame, read_text
 from . import script
 from .arm import Arm
 from .script import look_up, number, pair
@@ -112,7 +112,7 @@ class Rig:
             path = self._folder / name
             if not path.is_file():
                 raise BakeError(f"there is no file {path}")
-            symbols = svg.ids(path.read_text(encoding="utf-8"))
+            symbols = svg.ids(read_text(path))
             self._symbols.update(dict.fromkeys(symbols, os.path.relpath(path, self._home)))
 
     def do_bone(self, name, parent, place="+0,0"):

@@ -4,7 +4,7 @@ import dataclasses
 import re
 from pathlib import Path
 
-from ..job import BakeError, blame
+from ..job import BakeError, blame, read_text
 
 _COMMENT = re.compile(r"(^|\s)#(\s.*|$)")
 _VARIABLE = re.compile(r"\$(\w+)")
@@ -23,7 +23,7 @@ class Line:
 
 
 def names_a_skeleton(path):
-    return re.search(r"^skeleton\s", path.read_text(encoding="utf-8"), re.M) is not None
+    return re.search(r"^skeleton\s", read_text(path), re.M) is not None
 
 
 def read(path, variables=None):
@@ -32,7 +32,7 @@ def read(path, variables=None):
         raise BakeError(f"there is no file {path}")
     variables = {} if variables is None else variables
     lines = []
-    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+    for number, raw in enumerate(read_text(path).splitlines(), start=1):
         with blame(f"{path}:{number}"):
             text = _VARIABLE.sub(lambda use: look_up(variables, use[1], "variable"), _COMMENT.sub("", raw))
             match text.split():
