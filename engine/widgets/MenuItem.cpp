@@ -63,7 +63,8 @@ void ImageMenuItem::showState() {
         if (image) image->setVisible(image == wanted);
     }
     if (normalImage_ && selectedImage_)
-        selectedImage_->setColor(selectedImage_->getTexture() == normalImage_->getTexture() ? kHeldShade : kWhite);
+        selectedImage_->setColor(selectedImage_->getTexture() == normalImage_->getTexture() ? kHeldShade
+                                                                                            : kWhite);
 }
 
 bool ImageMenuItem::passesColorTo(const Node& child) const {

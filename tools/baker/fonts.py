@@ -1,5 +1,6 @@
 """Bitmap fonts (content/fonts/bitmap.tsv) and copies of the typeface (content/fonts/truetype.tsv)."""
 
+import dataclasses
 import math
 from pathlib import PurePosixPath
 
@@ -9,6 +10,14 @@ from .lettering import measure
 from .template import number, parse_arguments, parse_size
 
 _GAP = 2
+
+
+@dataclasses.dataclass(frozen=True)
+class _Glyph:
+    character: str
+    x: int
+    width: int
+    advance: int
 
 
 def jobs(content):
@@ -31,8 +40,9 @@ def _bitmap_job(content, source, cells):
     name = PurePosixPath(pictures.SEARCH_PATH, cells[0])
     page_name = name.with_suffix(".png")
     digit_width, height = parse_size(cells[2])
-    glyphs, width = _lay_out(cells[1], digit_width)
-    page = _draw_page(content, glyphs, width, height, parse_arguments(cells[3:]))
+    arguments = parse_arguments(cells[3:])
+    glyphs, width = _lay_out(cells[1], digit_width, number(arguments.get("edge", "0")))
+    page = _draw_page(content, glyphs, width, height, arguments)
     description = _describe(page_name, glyphs, width, height)
 
     def run(folder):
@@ -43,22 +53,26 @@ def _bitmap_job(content, source, cells):
     return Job(source, [str(name), str(page_name)], digest, run)
 
 
-def _lay_out(characters, digit_width):
-    """(character, x, width) along one row, and the row's width. All digits are equally wide."""
+def _lay_out(characters, digit_width, edge):
+    """The glyphs along one row, and the row's width.
+
+    Without an `edge` all digits advance alike. With one, each character takes only the room that it needs
+    and shares its outline with its neighbours, so that a small number reads as one word.
+    """
     glyphs, x = [], _GAP
     for character in characters:
-        stretch = 1 if character.isdigit() else max(1, measure(character) / measure("0"))
-        width = math.ceil(digit_width * stretch)
-        glyphs.append((character, x, width))
+        face = (digit_width - 2 * edge) * measure(character) / measure("0")
+        width = digit_width if character.isdigit() else max(digit_width, math.ceil(face + 2 * edge))
+        glyphs.append(_Glyph(character, x, width, round(face + edge / 2) if edge else width))
         x += width + _GAP
     return glyphs, x
 
 
 def _draw_page(content, glyphs, page_width, height, arguments):
     style = {f"data-{key}": value for key, value in arguments.items()}
-    body = "".join(svg.element("use", {"href": "#template-digit", "x": x, "width": width, "height": height,
-                                       "data-text": character, **style})
-                   for character, x, width in glyphs)
+    body = "".join(svg.element("use", {"href": "#template-digit", "x": glyph.x, "width": glyph.width,
+                                       "height": height, "data-text": glyph.character, **style})
+                   for glyph in glyphs)
     page = svg.document({"width": page_width, "height": height}, body)
     return pictures.gallery(content).libraries.assemble(page, content / "fonts")
 
@@ -70,7 +84,8 @@ def _describe(page_name, glyphs, page_width, height):
         f"common lineHeight={height} base={height} scaleW={page_width} scaleH={height} pages=1 packed=0",
         f'page id=0 file="{page_name.name}"',
         f"chars count={len(glyphs)}",
-        *(f"char id={ord(character)} x={x} y=0 width={width} height={height} xoffset=0 yoffset=0 "
-          f"xadvance={width} page=0 chnl=15" for character, x, width in glyphs),
+        *(f"char id={ord(glyph.character)} x={glyph.x} y=0 width={glyph.width} height={height} "
+          f"xoffset={(glyph.advance - glyph.width) // 2} yoffset=0 xadvance={glyph.advance} page=0 chnl=15"
+          for glyph in glyphs),
     ]
     return "\n".join(lines) + "\n"
