@@ -109,7 +109,7 @@ Ref<Action> spawn(std::vector<Ref<Action>> actions) {
 }
 
 Ref<Action> repeat(Ref<Action> action, int times) {
-    return make<Sequence>(std::vector{action}, times);
+    return make<Sequence>(std::vector{std::move(action)}, times);
 }
 
 Ref<Action> forever(Ref<Action> action) {

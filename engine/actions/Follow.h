@@ -26,7 +26,6 @@ protected:
     Vec2 worldPosition() const;
     /// True when the window shows all of the world rectangle, so that there is nowhere to go.
     bool isWorldFullyCovered() const;
-    bool hasWorldRect() const { return world_.has_value(); }
 
 private:
     Ref<Node> followed_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -32,5 +33,10 @@ struct Rgba {
     }
     constexpr bool operator==(const Rgba&) const = default;
 };
+
+inline Rgba lerp(const Rgba& from, const Rgba& to, float t) {
+    return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
+            std::lerp(from.a, to.a, t)};
+}
 
 }  // namespace engine

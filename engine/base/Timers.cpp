@@ -56,10 +56,6 @@ void Timers::unscheduleAll() {
     if (used_) immortal<AllTimers>().removeIf([this](const Timer& timer) { return timer.owner == this; });
 }
 
-bool Timers::isScheduled(std::string_view name) const {
-    return immortal<AllTimers>().find(named(this, name)) != nullptr;
-}
-
 void Timers::beginStep() {
     ++immortal<AllTimers>().step;
 }

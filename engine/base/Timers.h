@@ -25,7 +25,6 @@ public:
     void scheduleOnce(std::string_view name, float seconds, Callback callback);
     void unschedule(std::string_view name);
     void unscheduleAll();
-    bool isScheduled(std::string_view name) const;
 
     /// Paused timers wait.
     void setPaused(bool paused) { paused_ = paused; }

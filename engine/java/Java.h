@@ -27,7 +27,7 @@ std::string callString(const char* className, const char* method, std::initializ
 /// Arguments are bool, int or UTF-8 text; `Result` is void, bool or std::string. Every call is entered in
 /// the journal. When there is no JVM or no such method, or when the method throws or returns null, the
 /// result is false or "", and no exception stays pending.
-template <typename Result = void, typename... Arguments>
+template <class Result = void, class... Arguments>
 Result call(const char* className, const char* method, const Arguments&... arguments) {
     if constexpr (std::is_void_v<Result>) {
         detail::callVoid(className, method, {detail::Argument(arguments)...});

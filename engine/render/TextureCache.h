@@ -20,7 +20,6 @@ public:
 
     /// How many pixels of the pictures loaded from now on make one point.
     void setPixelsPerPoint(float pixelsPerPoint) { pixelsPerPoint_ = pixelsPerPoint; }
-    float getPixelsPerPoint() const { return pixelsPerPoint_; }
 
     /// While the decoded size of all pictures is over the budget, drops those that nothing else holds,
     /// the longest unused first. The director calls it after each step.

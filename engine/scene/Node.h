@@ -58,9 +58,8 @@ public:
     void setRotation(float degrees) { rotation_ = degrees; }
 
     /// As a fraction of the content size.
-    Vec2 getAnchorPoint() const { return anchor_; }
-    Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
     void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
     /// When set, the position is that of the unscaled bottom left corner; scaling still turns on the anchor.
     void setIgnoreAnchorForPosition(bool ignore) { ignoresAnchor_ = ignore; }
 

@@ -17,14 +17,10 @@ void Sprite::setFrame(const SpriteFrame& frame) {
 
 void Sprite::draw(DrawList& list, const Transform& toWorld, Rgba color) const {
     if (!frame_.texture) return;
-    const Size size = frame_.rect.size();
-    const Transform mirror{
-        flippedX_ ? -1.0 : 1.0,     0, 0, flippedY_ ? -1.0 : 1.0, flippedX_ ? size.width : 0,
-        flippedY_ ? size.height : 0};
     if (frame_.texture->repeatsAcross() || frame_.texture->repeatsUpwards()) {
-        drawRepeating(list, toWorld * mirror, color);
+        drawRepeating(list, toWorld, color);
     } else {
-        list.addQuad(frame_.texture, toWorld * mirror, Rect::at({}, size), frame_.uv(), color);
+        list.addQuad(frame_.texture, toWorld, Rect::at({}, frame_.rect.size()), frame_.uv(), color);
     }
 }
 

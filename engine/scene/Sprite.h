@@ -24,12 +24,6 @@ public:
     void setTextureRect(const Rect& rect) { setFrame({frame_.texture, rect}); }
 
     Texture* getTexture() const { return frame_.texture; }
-    Rect getTextureRect() const { return frame_.rect; }
-
-    /// Mirrors the picture within its box; children stay as they are.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
 
     void draw(DrawList& list, const Transform& toWorld, Rgba color) const override;
     void describe(NodeFacts& facts) const override;
@@ -38,8 +32,6 @@ private:
     void drawRepeating(DrawList& list, const Transform& toWorld, Rgba color) const;
 
     SpriteFrame frame_;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 }  // namespace engine

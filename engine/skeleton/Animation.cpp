@@ -17,18 +17,17 @@ Vec2 blend(Vec2 from, Vec2 to, float amount) {
 }
 
 Rgba blend(const Rgba& from, const Rgba& to, float amount) {
-    return {std::lerp(from.r, to.r, amount), std::lerp(from.g, to.g, amount), std::lerp(from.b, to.b, amount),
-            std::lerp(from.a, to.a, amount)};
+    return lerp(from, to, amount);
 }
 
 /// The last key at or before `time`; null before the first.
-template <typename Value>
+template <class Value>
 const Key<Value>* keyAt(const Keys<Value>& keys, float time) {
     const auto later = std::ranges::upper_bound(keys, time, {}, &Key<Value>::time);
     return later == keys.begin() ? nullptr : &*std::prev(later);
 }
 
-template <typename Value, typename Part, typename Owner>
+template <class Value, class Part, class Owner>
 void blendInto(std::span<Part> parts, Value Owner::*property, const std::vector<Timeline<Value>>& timelines,
                float time, float weight) {
     for (const auto& [target, keys] : timelines) {

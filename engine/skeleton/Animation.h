@@ -21,7 +21,7 @@ struct SkeletonEvent {
     std::string stringValue;
 };
 
-template <typename Value>
+template <class Value>
 struct Key {
     float time = 0;  ///< Seconds from the animation's start.
     Value value{};
@@ -29,11 +29,11 @@ struct Key {
 };
 
 /// Keys in order of time.
-template <typename Value>
+template <class Value>
 using Keys = std::vector<Key<Value>>;
 
 /// The keys of one property of one bone or slot. The values are final: the setup pose is already in them.
-template <typename Value>
+template <class Value>
 struct Timeline {
     std::size_t target = 0;  ///< Index of the bone or slot.
     Keys<Value> keys;

@@ -89,13 +89,13 @@ private:
                     [&](const Json& key) { return namedAttachment(context_.data.slots[slot], key, "name"); });
     }
 
-    template <typename Value, typename ReadValue>
+    template <class Value, class ReadValue>
     void addTimeline(std::vector<Timeline<Value>>& timelines, std::size_t target, const Json& json,
                      const char* property, ReadValue readValue) {
         if (json.contains(property)) timelines.push_back({target, readKeys(json, property, readValue)});
     }
 
-    template <typename ReadValue, typename Value = std::invoke_result_t<ReadValue, const Json&>>
+    template <class ReadValue, class Value = std::invoke_result_t<ReadValue, const Json&>>
     Keys<Value> readKeys(const Json& json, const char* property, ReadValue readValue) {
         Keys<Value> keys;
         float latest = 0;

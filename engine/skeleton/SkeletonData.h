@@ -76,7 +76,7 @@ struct SkeletonData {
 };
 
 /// The index of the bone, slot or animation of that name.
-template <typename Named>
+template <class Named>
 std::optional<std::size_t> indexOfName(const std::vector<Named>& items, std::string_view name) {
     const auto item = std::ranges::find(items, name, &Named::name);
     if (item == items.end()) return std::nullopt;

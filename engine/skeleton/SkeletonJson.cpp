@@ -7,7 +7,7 @@
 namespace engine::skeleton_json {
 namespace {
 
-template <typename Container>
+template <class Container>
 const Container& member(const Json& object, const char* key) {
     static const Container kNone;
     const auto found = object.find(key);

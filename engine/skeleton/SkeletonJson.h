@@ -34,7 +34,7 @@ Rgba tint(const Json& object);
 /// The members "x", "y", "rotation", "scaleX" and "scaleY".
 Placement placement(const Json& object, float scale);
 
-template <typename Named>
+template <class Named>
 std::size_t indexOf(const std::vector<Named>& items, const std::string& name) {
     if (const auto found = indexOfName(items, name)) return *found;
     throw FormatError("unknown name \"" + name + '"');

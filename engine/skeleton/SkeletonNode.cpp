@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-template <typename Named>
+template <class Named>
 std::optional<std::size_t> require(const std::vector<Named>& items, std::string_view name) {
     const auto index = indexOfName(items, name);
     if (!index) reportMissing(name);

@@ -6,7 +6,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Narrow.h"
+#include "engine/base/Narrow.h"
 #include "engine/storage/SaveFile.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/Narrow.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Narrow.h"
 
 namespace engine {
 

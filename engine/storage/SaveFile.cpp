@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/storage/Narrow.h"
+#include "engine/base/Narrow.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,9 @@
 #include "engine/widgets/BitmapFont.h"
 
 #include <charconv>
-#include <map>
 #include <sstream>
 
-#include "engine/base/Immortal.h"
+#include "engine/base/LoadedOnce.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -29,9 +28,12 @@ std::string quoted(std::string_view line, std::string_view key) {
     return text.starts_with('"') ? std::string(text.substr(1, text.find('"', 1) - 1)) : std::string();
 }
 
-BitmapFont parse(const std::string& source, std::string_view file) {
+BitmapFont read(const std::string& file) {
+    const auto source = files::read(file);
+    if (!source) return {};
+
     BitmapFont font;
-    std::istringstream lines(source);
+    std::istringstream lines(*source);
     for (std::string line; std::getline(lines, line);) {
         const auto number = [&](std::string_view key) { return static_cast<float>(integer(line, key)); };
         if (line.starts_with("common ")) {
@@ -46,17 +48,14 @@ BitmapFont parse(const std::string& source, std::string_view file) {
         }
     }
     if (font.lineHeight > 0 && !font.pageFile.empty()) return font;
-    logLine("Not a bitmap font: %s", std::string(file).c_str());
+    logLine("Not a bitmap font: %s", file.c_str());
     return {};
 }
 
 }  // namespace
 
 const BitmapFont& BitmapFont::load(std::string_view file) {
-    auto& fonts = immortal<std::map<std::string, BitmapFont, std::less<>>>();
-    if (const auto found = fonts.find(file); found != fonts.end()) return found->second;
-    const auto source = files::read(file);
-    return fonts.emplace(file, source ? parse(*source, file) : BitmapFont{}).first->second;
+    return loadedOnce<read>(file);
 }
 
 }  // namespace engine

@@ -44,6 +44,11 @@ void ImageMenuItem::setNormalPicture(std::string_view file) {
     setContentSize(normalImage_ ? normalImage_->getContentSize() : Size{});
 }
 
+void ImageMenuItem::setPicture(std::string_view file) {
+    setNormalPicture(file);
+    setSelectedPicture(file);
+}
+
 void ImageMenuItem::replace(Ref<Sprite>& image, std::string_view file) {
     if (file.empty()) {
         removeChild(std::exchange(image, nullptr));

@@ -64,6 +64,8 @@ public:
     /// An empty name means no picture.
     void setNormalPicture(std::string_view file);
     void setSelectedPicture(std::string_view file) { replace(selectedImage_, file); }
+    /// The same picture whether it is pressed or not.
+    void setPicture(std::string_view file);
     void setDisabledPicture(std::string_view file) { replace(disabledImage_, file); }
     Sprite* getNormalImage() const { return normalImage_; }
     Sprite* getSelectedImage() const { return selectedImage_; }

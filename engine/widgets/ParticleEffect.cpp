@@ -1,8 +1,6 @@
 #include "engine/widgets/ParticleEffect.h"
 
-#include <map>
-
-#include "engine/base/Immortal.h"
+#include "engine/base/LoadedOnce.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Files.h"
@@ -61,9 +59,7 @@ float ParticleEffect::Varied::draw() const {
 }
 
 const ParticleEffect& ParticleEffect::load(std::string_view file) {
-    auto& effects = immortal<std::map<std::string, ParticleEffect, std::less<>>>();
-    if (const auto found = effects.find(file); found != effects.end()) return found->second;
-    return effects.emplace(file, read(std::string(file))).first->second;
+    return loadedOnce<read>(file);
 }
 
 }  // namespace engine

@@ -19,11 +19,6 @@ Rgba drawColor(const std::array<ParticleEffect::Varied, 4>& channels) {
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-Rgba blend(Rgba from, Rgba to, float t) {
-    return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
-            std::lerp(from.a, to.a, t)};
-}
-
 }  // namespace
 
 ParticleSystem::ParticleSystem(std::string_view file) : file_(file), effect_(ParticleEffect::load(file)) {
@@ -83,7 +78,7 @@ void ParticleSystem::draw(DrawList& list, const Transform&, Rgba color) const {
                           std::lerp(particle.startSize, particle.endSize, t);
         const Transform pose{axis.x, axis.y, -axis.y, axis.x, particle.position.x, particle.position.y};
         list.addQuad(picture_, particle.birthplace * pose, {-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1},
-                     color * blend(particle.startColor, particle.endColor, t), effect_.blend);
+                     color * lerp(particle.startColor, particle.endColor, t), effect_.blend);
     }
 }
 

@@ -64,15 +64,15 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::onTouchEnded(const Touch&) {
-    release();
+    endDrag();
 }
 
 void ScrollView::onTouchCancelled(const Touch&) {
     speed_ = 0;
-    release();
+    endDrag();
 }
 
-void ScrollView::release() {
+void ScrollView::endDrag() {
     if (isDragging()) motion_ = Motion::Gliding;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -59,7 +57,7 @@ private:
 
     float nearestInRange(float y) const;
     void moveContainer(Vec2 offset);
-    void release();
+    void endDrag();
     void glide();
     void home();
 

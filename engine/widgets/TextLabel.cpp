@@ -2,9 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
-
-#include "engine/base/Immortal.h"
+#include "engine/base/LoadedOnce.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -24,14 +22,8 @@ TTF_Font* openFont(const std::string& file) {
     return font;
 }
 
-TTF_Font* cachedFont(const std::string& file) {
-    const auto [entry, isNew] = immortal<std::map<std::string, TTF_Font*>>().try_emplace(file);
-    if (isNew) entry->second = openFont(file);
-    return entry->second;
-}
-
 Texture* render(const std::string& text, const TextLabel::Style& style) {
-    TTF_Font* font = cachedFont(style.font);
+    TTF_Font* font = loadedOnce<openFont>(style.font);
     if (!font || text.empty()) return nullptr;
     constexpr std::array kAlignments{TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                      TTF_WRAPPED_ALIGN_RIGHT};

@@ -52,7 +52,7 @@ void setUpDisplay() {
 void installOverlayRoot() {
     Node* root = Node::create();
     director().setNotificationNode(root);
-    GameSharedService::getGameInstance()->setNotificationRootNode(root);
+    gameShared().setNotificationRootNode(root);
 }
 
 /// Repeats at every launch until the care room has been entered, and a video or a purchase may have paid
@@ -60,18 +60,16 @@ void installOverlayRoot() {
 void giveNewPlayerGifts() {
     if (store().getInt(savekey::kFanLiangTime) >= 1) return;
     for (const int foodId : kGiftFoods) saveValue(savekey::foodCount(foodId), kGiftUnits);
-    GameDataService* data = GameDataService::getGameInstance();
-    data->setCurrentCoins(std::max(data->getCurrentCoins(), kGiftCoins));
+    gameData().setCurrentCoins(std::max(gameData().getCurrentCoins(), kGiftCoins));
 }
 
 void loadCatalogues() {
-    GameDataService* data = GameDataService::getGameInstance();
-    data->setFoodsArray(KVT_foodInfo::getFoodInfoArry());
-    data->setLevelsInfosArray(KVT_levelInfo::getLevelInfoArry());
+    gameData().setFoodsArray(KVT_foodInfo::getFoodInfoArry());
+    gameData().setLevelsInfosArray(KVT_levelInfo::getLevelInfoArry());
 }
 
 void startSound() {
-    GameSharedService::getGameInstance()->preloadSoundEffect();
+    gameShared().preloadSoundEffect();
     audio::playMusic(kGameMusic, true);
 }
 
@@ -87,7 +85,7 @@ bool AppDelegate::didFinishLaunching() {
     installOverlayRoot();
     giveNewPlayerGifts();
     loadCatalogues();
-    GameDataService::getGameInstance()->settleDebts();
+    gameData().settleDebts();
     startSound();
     NQSpread::cancelPrincessNotification();
     director().runWithScene(createTitleScene());

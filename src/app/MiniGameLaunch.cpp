@@ -14,15 +14,15 @@ using namespace engine;
 
 Scene* createMiniGameScene(int id) {
     switch (id) {
-        case 1: return MiniGameJumpLadderScene::scene();
-        case 2: return MiniGameBirdFlyScene::scene();
-        case 3: return MiniGameJumpScene::scene();
-        case 4: return MiniGameBreakOutScene::scene();
-        case 5: return MiniGameFishingScene::scene();
-        case 6: return MiniGameFindDiffScene::scene();
-        case 7: return MiniGameCardMemoryLayer::scene();
-        case 8: return MiniGameSortingScene::scene();
-        case 9: return MiniGameWhackBooLayer::scene();
+        case kLadderGameId: return MiniGameJumpLadderScene::scene();
+        case kBirdGameId: return MiniGameBirdFlyScene::scene();
+        case kJumperGameId: return MiniGameJumpScene::scene();
+        case kBreakOutGameId: return MiniGameBreakOutScene::scene();
+        case kFishingGameId: return MiniGameFishingScene::scene();
+        case kOddPictureGameId: return MiniGameFindDiffScene::scene();
+        case kCardPairsGameId: return MiniGameCardMemoryLayer::scene();
+        case kSortingGameId: return MiniGameSortingScene::scene();
+        case kWhackGameId: return MiniGameWhackBooLayer::scene();
         default: return nullptr;
     }
 }

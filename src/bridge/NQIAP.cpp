@@ -21,7 +21,7 @@ constexpr CoinPack kCoinPacks[] = {
 
 void NQIAP::purchaseSucceeded(std::string_view productId) {
     for (const CoinPack& pack : kCoinPacks) {
-        if (pack.productId == productId) GameDataService::getGameInstance()->addCoins(pack.coins);
+        if (pack.productId == productId) gameData().addCoins(pack.coins);
     }
     removeVideoInvitation();
 }

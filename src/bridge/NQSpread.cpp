@@ -4,7 +4,7 @@
 
 #include "core/GameDataService.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Narrow.h"
+#include "engine/base/Narrow.h"
 
 namespace {
 
@@ -32,15 +32,14 @@ void NQSpread::setLocalNotification(std::string_view message, int id, double sec
 }
 
 void NQSpread::schedulePrincessNotification() {
-    GameDataService* data = GameDataService::getGameInstance();
-    if (!data->isStartTimer()) return;
+    if (!gameData().isStartTimer()) return;
 
-    const auto delays = data->getNotificationTime();
+    const auto delays = gameData().getNotificationTime();
     for (const Reminder& reminder : kReminders) {
         engine::logLine("---%s: %d", reminder.delayKey, delays.at(reminder.delayKey));
     }
     for (int day = 0; day < kReminderDays; ++day) {
-        for (const Reminder& reminder : {kHungry, kUpset, data->getIfSleepState() ? kRested : kTired}) {
+        for (const Reminder& reminder : {kHungry, kUpset, gameData().getIfSleepState() ? kRested : kTired}) {
             setLocalNotification(reminder.message, reminder.firstId + day,
                                  delays.at(reminder.delayKey) + day * kSecondsPerDay);
         }

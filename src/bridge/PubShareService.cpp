@@ -23,11 +23,11 @@ void productPurchaseSucceeded(const std::string& productId) {
 }
 
 void didCompleteVideo() {
-    GameSharedService::getGameInstance()->addCoins();
+    gameShared().addCoins();
 }
 
 void onUnityAdsVideoCompleted() {
-    GameSharedService::getGameInstance()->onUnityAdsVideoCompleted();
+    gameShared().onUnityAdsVideoCompleted();
 }
 
 void showWarnVideo() {

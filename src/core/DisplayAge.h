@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 inline constexpr int kLastLevel = 30;
@@ -14,4 +15,9 @@ constexpr int displayAgeOfLevel(int level) {
         if (age <= level && level <= kLastLevel) found = age;
     }
     return found;
+}
+
+/// The place of that age in `kDisplayAges`, from 0.
+constexpr int displayAgeIndexOfLevel(int level) {
+    return static_cast<int>(std::ranges::find(kDisplayAges, displayAgeOfLevel(level)) - kDisplayAges.begin());
 }

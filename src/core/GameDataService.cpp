@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/DisplayAge.h"
+#include "core/GameSharedService.h"
 #include "core/Notifications.h"
 #include "core/SaveKeys.h"
 #include "core/Saving.h"
@@ -21,6 +22,10 @@ int GameDataService::getCurrentLevel() const {
 
 void GameDataService::setCurrentLevel(int level) {
     if (level != getCurrentLevel()) saveValue(savekey::kLevel, level);
+}
+
+bool GameDataService::isReplayingOlderLevel() const {
+    return gameShared().getCurrentPlayLevel() < getCurrentLevel();
 }
 
 int GameDataService::getCurrentDisplayLevel(int level) const {

@@ -38,11 +38,14 @@ public:
 
     /// An unknown id gives the catalogue's last food; null only when the catalogue is empty.
     const KVT_foodInfo* getFoodInfoByfoodIndex(int foodId) const;
+    int countFoodsOfType(int typeId) const;
 
     // Level and experience. It is the status bar that turns experience into levels.
 
     int getCurrentLevel() const;
     void setCurrentLevel(int level);
+    /// True while a level below the current one is played, where nothing is earned.
+    bool isReplayingOlderLevel() const;
     /// The display age of a level; 0 stands for the current level.
     int getCurrentDisplayLevel(int level) const;
 
@@ -78,6 +81,10 @@ public:
     /// Gives 1 % a minute while she sleeps, and takes 0.2 % while she is awake. After the clock was set
     /// back, it counts from the new time. The argument has no effect.
     void updateTiLi(bool fromButton = false);
+    /// All three.
+    void updateMeters();
+    /// Ends her sleep. The time until now still counts as slept.
+    void wakeHerUp();
 
     /// Updates the meters and says how long each will last: "HungryZeroSeconds", "UpsetZeroSeconds",
     /// "EnergyZeroSeconds" (0 while she sleeps) and "EnergyFullSeconds" (0 while she is awake).
@@ -109,10 +116,12 @@ public:
     // Coins.
 
     int getCurrentCoins() const;
-    /// Posts `kCoinsChanged` when the balance changes. Whoever spends checks the balance first.
+    /// Posts `kCoinsChanged` when the balance changes.
     void setCurrentCoins(int coins);
     /// Adds to the balance, stopping at the largest int.
     void addCoins(int coins);
+    /// Whoever spends checks the balance first.
+    void spendCoins(int price) { addCoins(-price); }
 
     /// The winnings of a mini-game that ended in a level-up, owed until the care room is back.
     int getCurrentMiniGameGetCoins() const;
@@ -133,6 +142,8 @@ public:
     void initCurrentFood();
     void cleanAllCustomers() { ownedFoods_.reset(); }
 
+    /// Null for a food that is not owned; good until the next purchase or meal.
+    const KVT_HavefoodInfo* getOwnedFood(int foodId);
     int getFoodNumByfoodIndex(int foodId);
     void addOneFoodByfoodIndex(int foodId);
     /// Does nothing for a food that is not owned.
@@ -160,3 +171,7 @@ private:
     bool sleeping_ = false;
     int myFoodIndex_ = 0;
 };
+
+inline GameDataService& gameData() {
+    return *GameDataService::getGameInstance();
+}

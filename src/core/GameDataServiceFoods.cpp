@@ -22,6 +22,10 @@ const KVT_foodInfo* GameDataService::getFoodInfoByfoodIndex(int foodId) const {
     return found != foods_.end() ? &*found : &foods_.back();
 }
 
+int GameDataService::countFoodsOfType(int typeId) const {
+    return static_cast<int>(std::ranges::count(foods_, typeId, &KVT_foodInfo::getTypeId));
+}
+
 void GameDataService::initCurrentFood() {
     ownedFoods_.emplace();
     for (const KVT_foodInfo& food : foods_) {
@@ -41,9 +45,14 @@ std::vector<KVT_HavefoodInfo>::iterator GameDataService::findOwnedFood(int foodI
     return std::ranges::find(ownedFoods(), foodId, &KVT_HavefoodInfo::getFoodId);
 }
 
-int GameDataService::getFoodNumByfoodIndex(int foodId) {
+const KVT_HavefoodInfo* GameDataService::getOwnedFood(int foodId) {
     const auto owned = findOwnedFood(foodId);
-    return owned != ownedFoods().end() ? owned->getFoodNum() : 0;
+    return owned != ownedFoods().end() ? &*owned : nullptr;
+}
+
+int GameDataService::getFoodNumByfoodIndex(int foodId) {
+    const KVT_HavefoodInfo* owned = getOwnedFood(foodId);
+    return owned ? owned->getFoodNum() : 0;
 }
 
 void GameDataService::addOneFoodByfoodIndex(int foodId) {

@@ -7,8 +7,8 @@
 #include "core/SaveKeys.h"
 #include "core/Saving.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Narrow.h"
 #include "engine/base/Notifications.h"
-#include "engine/storage/Narrow.h"
 
 using namespace engine;
 
@@ -114,10 +114,19 @@ void GameDataService::updateTiLi(bool) {
     if (!catchUp(savekey::kTiLi, savekey::kTiLiTime, maximum, rate)) saveValue(savekey::kTiLiTime, now());
 }
 
-std::map<std::string, int> GameDataService::getNotificationTime() {
+void GameDataService::updateMeters() {
     updateFanLiang();
     updateKaiXinDu();
     updateTiLi();
+}
+
+void GameDataService::wakeHerUp() {
+    updateTiLi(true);
+    sleeping_ = false;
+}
+
+std::map<std::string, int> GameDataService::getNotificationTime() {
+    updateMeters();
 
     const KVT_levelInfo level = currentLevelInfo();
     const int maxEnergy = level.getMaxTiLi();
@@ -133,7 +142,7 @@ std::map<std::string, int> GameDataService::getNotificationTime() {
 }
 
 void GameDataService::addKainXinDu(int points) {
-    const int playLevel = GameSharedService::getGameInstance()->getCurrentPlayLevel();
+    const int playLevel = gameShared().getCurrentPlayLevel();
     if (playLevel == 0 || playLevel != getCurrentLevel()) return;
     setCurrentKaiXinDu(static_cast<float>(points) + getCurrentKaiXinDu());
     setCurrentTiLi(static_cast<float>(getCurrentTiLi() - points * kEnergyPerPlayPoint));

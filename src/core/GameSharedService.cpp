@@ -54,6 +54,6 @@ void GameSharedService::preloadNextEffect() {
 void GameSharedService::rewardVideoSoon(std::string_view timer) {
     timers_.scheduleOnce(timer, 0, [] {
         showMessageBox(format("You've got %d coins!", kVideoRewardCoins), "Congratulations!");
-        GameDataService::getGameInstance()->addCoins(kVideoRewardCoins);
+        gameData().addCoins(kVideoRewardCoins);
     });
 }

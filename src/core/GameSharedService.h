@@ -10,7 +10,7 @@
 
 namespace engine {
 class Node;
-}
+}  // namespace engine
 
 /// The app-wide state that is not the princess's own.
 class GameSharedService {
@@ -57,5 +57,9 @@ private:
     bool playMusic_ = true;
     engine::Timers timers_;
 };
+
+inline GameSharedService& gameShared() {
+    return *GameSharedService::getGameInstance();
+}
 
 inline constexpr std::string_view kGameMusic = "game.mp3";

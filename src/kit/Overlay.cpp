@@ -21,7 +21,7 @@ void Overlay::show(Node* content, int z) {
     raiseAboveEverything(*host_);
     // The overlay root is never on stage, so it would not bring the host there.
     host_->enterStage();
-    GameSharedService::getGameInstance()->getNotificationRootNode()->addChild(host_, z);
+    gameShared().getNotificationRootNode()->addChild(host_, z);
 }
 
 void Overlay::remove() {

@@ -33,7 +33,8 @@ void RVImageLabelSprite::setTextWithSpace(std::string_view text, float space, Fi
     const float start = alignment == Alignment::Left     ? 0
                         : alignment == Alignment::Center ? -width / 2
                                                          : -width;
-    for (int place = 0; Sprite * glyph : glyphs_) {
+    int place = 0;
+    for (Sprite* glyph : glyphs_) {
         glyph->setAnchorPoint(glyphAnchor_);
         glyph->setPosition(start + place++ * (glyph->getWidth() + space), 0);
         addChild(glyph);

@@ -7,6 +7,7 @@
 
 class RVTouchableSprite;
 
+/// Follows the drag of an `RVTouchableSprite`.
 class RVTouchableSpriteDelegate {
 public:
     virtual void didStartMovingSprite(RVTouchableSprite* sprite) = 0;

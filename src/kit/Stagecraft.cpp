@@ -3,9 +3,20 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Menu.h"
 
 using namespace engine;
+
+Scene* sceneHolding(Node* layer, int z) {
+    Scene* scene = Scene::create();
+    scene->addChild(layer, z);
+    return scene;
+}
+
+Vec2 pointIn(const Node* node, float x, float y) {
+    return {node->getWidth() * x, node->getHeight() * y};
+}
 
 Sprite* addSprite(Node* parent, std::string_view picture, Vec2 position, int z) {
     Sprite* sprite = parent->addChild(Sprite::create(picture), z);
@@ -18,6 +29,12 @@ Sprite* addAcrossWindow(Node* parent, std::string_view picture, int z) {
     sprite->setAnchorPoint({0, 0});
     sprite->setScaleX(windowSize().width / sprite->getWidth());
     return sprite;
+}
+
+Label* addLabel(Node* parent, std::string_view text, std::string_view font, Vec2 position, int z) {
+    Label* label = parent->addChild(BitmapLabel::create(text, font), z);
+    label->setPosition(position);
+    return label;
 }
 
 ImageMenuItem* addButton(Node* parent, std::string_view normal, std::string_view pressed, Vec2 position,
@@ -38,4 +55,8 @@ Ref<Action> bounce() {
 
 Ref<Action> pulse(float rest) {
     return forever(sequence(bounce(), wait(rest)));
+}
+
+Ref<Action> fingerTap() {
+    return sequence(rotateBy(0.2f, -15), wait(1), rotateTo(0.05f, 0));
 }

@@ -12,14 +12,12 @@
 using namespace engine;
 
 Scene* WZAddShortcutLayer::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneHolding(create());
 }
 
 bool WZAddShortcutLayer::init() {
     if (!Layer::init()) return false;
-    addChild(ColorLayer::create(kBlack, 0))->runAction(fadeTo(0.2f, 150));
+    addChild(ColorLayer::create(kBlack, 0))->runAction(fadeTo(0.2f, kDimmedOpacity));
     addChild(WZUI::WZPopLayer::createModal());
 
     Sprite* panel = addSprite(this, "shortcut/ui_tkt.png", windowSize().center());

@@ -37,9 +37,8 @@ bool WZUtilities::shouldShowHighRetinaImages() {
 }
 
 bool WZUtilities::doWithTiLiNotEnough() {
-    const GameDataService* data = GameDataService::getGameInstance();
-    if (!data->ifTiLiNotEnough()) return false;
-    if (GameSharedService::getGameInstance()->getCurrentPlayLevel() != data->getCurrentLevel()) return false;
+    if (!gameData().ifTiLiNotEnough()) return false;
+    if (gameShared().getCurrentPlayLevel() != gameData().getCurrentLevel()) return false;
     director().getRunningScene()->addChild(createEnergyDialog(), kEnergyDialogZ);
     return true;
 }

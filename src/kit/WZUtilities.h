@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "kit/RVImageLabelSpriteFormated.h"
 
+/// What the main game's screens ask about the device, and a few services that all of them use.
 struct WZUtilities {
     /// The smallest scale at which a picture of that size covers the window.
     static float calculateFillScaleTimes(engine::Size size);

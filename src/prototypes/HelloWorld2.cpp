@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 constexpr const char* kBalloonSlot = "one_balloon_body";
-}
+}  // namespace
 
 bool HelloWorld2::init() {
     addFrame();
@@ -24,7 +24,6 @@ bool HelloWorld2::init() {
 
 void HelloWorld2::addDraggableSprite() {
     auto* sprite = addChild(RVTouchableSprite::create("CloseNormal.png"), 100);
-    if (!sprite) return;
     sprite->setDelegate(this);
     sprite->setPosition(windowSize().width * 0.1f, 50);
     sprite->setTouchEnabled(true);

@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace {
 constexpr float kSlowMotion = 0.3f;
-}
+}  // namespace
 
 void SkeletonViewer::show(std::string_view skeletonFile, std::string_view atlasFile) {
     addFrame();

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 constexpr float kSecondsPerSweep = 0.5f;
-}
+}  // namespace
 
 bool SpineTestD::init() {
     skeleton_ = addLoggingSkeleton("armature/spineboy.json", "armature/spineboy.atlas");
@@ -15,7 +15,6 @@ bool SpineTestD::init() {
     skeleton_->update(0);
 
     handle_ = addChild(RVTouchableSprite::create("kvt_ui_get_1.png"));
-    if (!handle_) return false;
     handle_->setDelegate(this);
     lastPosition_ = {handle_->getWidth() / 2, 100};
     handle_->setPosition(lastPosition_);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "kit/Stagecraft.h"
 
 /// Base of the try-out scenes, which no screen of the game opens: `scripts/play --scene NAME` does.
 class TryOutLayer : public engine::Layer {
@@ -30,9 +31,5 @@ class TryOut : public Base {
 public:
     static Self* create() { return engine::makeAndInit<Self>(); }
 
-    static engine::Scene* createScene() {
-        auto* scene = engine::Scene::create();
-        scene->addChild(create());
-        return scene;
-    }
+    static engine::Scene* createScene() { return sceneHolding(create()); }
 };

@@ -5,6 +5,7 @@
 
 #include "core/GameDataService.h"
 #include "core/Notifications.h"
+#include "engine/render/TextureCache.h"
 #include "kit/Stagecraft.h"
 
 using namespace engine;
@@ -17,12 +18,11 @@ constexpr float kRoomForDigits = 0.4486f;
 }  // namespace
 
 CoinPanel::CoinPanel(MenuItem::Callback onAddCoins)
-    : Sprite("ui_goldd.png"), digitWidth_(Sprite::create("ui_gold_0.png")->getWidth()) {
+    : Sprite("ui_goldd.png"), digitWidth_(textureCache().sizeOf("ui_gold_0.png").width) {
     const float middle = getHeight() / 2;
     addSprite(this, "ui_gold.png", {30, middle});
 
-    coinsLabel_ = addChild(BitmapLabel::create("", "bmfonts/ui_gold.fnt"));
-    coinsLabel_->setPosition(0.48f * getWidth(), middle);
+    coinsLabel_ = addLabel(this, "", "bmfonts/ui_gold.fnt", {0.48f * getWidth(), middle});
 
     addCoinsItem_ = addButton(this, "ui_goldj.png", "ui_goldj_1.png", {}, std::move(onAddCoins));
     addCoinsItem_->setPosition(getWidth() - 0.55f * addCoinsItem_->getWidth(), middle);
@@ -32,7 +32,7 @@ CoinPanel::CoinPanel(MenuItem::Callback onAddCoins)
 }
 
 void CoinPanel::coinsChanged() {
-    const int coins = GameDataService::getGameInstance()->getCurrentCoins();
+    const int coins = gameData().getCurrentCoins();
     const std::string text = std::to_string(coins);
     const auto digits = static_cast<float>(text.size() - (coins < 0 ? 1 : 0));
     coinsLabel_->setText(text);

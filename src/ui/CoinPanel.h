@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/BitmapLabel.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 
 /// The plaque with the coin count and the add-coins button. It follows the balance by itself, also while its
@@ -17,7 +17,7 @@ public:
     engine::MenuItem* getAddCoinsItem() const { return addCoinsItem_; }
 
 private:
-    engine::BitmapLabel* coinsLabel_;
+    engine::Label* coinsLabel_;
     engine::MenuItem* addCoinsItem_;
     float digitWidth_;
 };

@@ -5,9 +5,9 @@
 
 namespace engine {
 class Node;
-}
+}  // namespace engine
 
-/// A care room, as its status bar sees it.
+/// One of the three rooms, as its status bar sees it.
 class KVT_CommonTopBarDelegate {
 public:
     /// Never called: the bar opens the coin store itself.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -11,9 +10,6 @@ inline constexpr int kDialogZ = 110;
 inline constexpr int kUnlockFoodDialogZ = 130;
 inline constexpr int kFrontDialogZ = 140;
 inline constexpr int kPauseMenuZ = 150;
-
-/// The opacity of the black layer between a room and what asks for the player's attention.
-inline constexpr std::uint8_t kDimmedOpacity = 150;
 
 /// Adds the dialog to the running scene.
 void openDialog(engine::Node* dialog, int z);

@@ -40,24 +40,8 @@ constexpr MeterKind kTiLi{.icon = "ui_tb_5.png",
 constexpr float kRefreshSeconds = 1;
 constexpr float kWinningsDelay = 0.2f;
 
-Data& data() {
-    return *Data::getGameInstance();
-}
-
 int playLevel() {
-    return GameSharedService::getGameInstance()->getCurrentPlayLevel();
-}
-
-void updateMeters() {
-    data().updateFanLiang();
-    data().updateKaiXinDu();
-    data().updateTiLi(false);
-}
-
-/// The energy is brought up to date first, so that the time until now still counts as sleep.
-void wakeHerUp() {
-    data().updateTiLi(true);
-    data().setIfSleepState(false);
+    return gameShared().getCurrentPlayLevel();
 }
 
 Vec2 worldPosition(const Node* node) {
@@ -67,8 +51,8 @@ Vec2 worldPosition(const Node* node) {
 }  // namespace
 
 bool KVT_CommonTopBarLayer::init() {
-    updateMeters();
-    level_ = data().getCurrentLevel();
+    gameData().updateMeters();
+    level_ = gameData().getCurrentLevel();
 
     maskLayer_ = addChild(ColorLayer::create(kBlack, kDimmedOpacity), kMaskZ);
     maskLayer_->setVisible(false);
@@ -96,8 +80,7 @@ void KVT_CommonTopBarLayer::addJingYanPanel() {
         trough->addChild(ProgressBar::create("ui_nljdt_2.png", ProgressBar::Fill::Rightwards), 1);
     jingYanProgress_->setPosition(trough->getContentSize().center());
 
-    levelLabel_ = jingYanPanel_->addChild(BitmapLabel::create("", "bmfonts/ui_gk.fnt"), 2);
-    levelLabel_->setPosition(panel.center());
+    levelLabel_ = addLabel(jingYanPanel_, "", "bmfonts/ui_gk.fnt", panel.center(), 2);
 
     jingYanPanel_->setPosition(getWidth() / 2 - trough->getWidth() - 0.55f * panel.width,
                                getHeight() - panel.height / 2 - 110);
@@ -109,8 +92,8 @@ void KVT_CommonTopBarLayer::addCoinPanelAndPause() {
     coinPanel_->setPosition(getWidth() / 2 + coinPanel_->getWidth() / 2 - 0.13f * jingYanPanel_->getWidth(),
                             getHeight() - coinPanel_->getHeight() / 2 - 130);
 
-    pauseItem_ = addButton(
-        this, "ui_cdan_1.png", "ui_cdan_2.png", {}, [this] { clickMenuCallBack(); }, kButtonZ);
+    const auto pause = [this] { clickMenuCallBack(); };
+    pauseItem_ = addButton(this, "ui_cdan_1.png", "ui_cdan_2.png", {}, pause, kButtonZ);
     pauseItem_->setPosition(coinPanel_->getBoundingBox().maxX() + 0.7f * pauseItem_->getWidth(),
                             coinPanel_->getPositionY());
 }
@@ -136,8 +119,8 @@ MeterButton* KVT_CommonTopBarLayer::addMeter(const MeterKind& kind, void (KVT_Co
 
 void KVT_CommonTopBarLayer::addBackButton() {
     const Vec2 position{jingYanPanel_->getPositionX(), pauseItem_->getPositionY()};
-    backItem_ = addButton(
-        this, "map_any_3.png", "map_any_4.png", position, [this] { clickBackCallback(); }, kButtonZ);
+    const auto goBack = [this] { clickBackCallback(); };
+    backItem_ = addButton(this, "map_any_3.png", "map_any_4.png", position, goBack, kButtonZ);
     backItem_->setVisible(false);
 }
 
@@ -165,10 +148,10 @@ Vec2 KVT_CommonTopBarLayer::getFanLiangItemWorldPoint() const {
 }
 
 void KVT_CommonTopBarLayer::refreshToolBar() {
-    updateMeters();
+    gameData().updateMeters();
     coinPanel_->coinsChanged();
     showMeters();
-    if (delegate_ && playLevel() == data().getCurrentLevel()) delegate_->afterDataRefresh();
+    if (delegate_ && playLevel() == gameData().getCurrentLevel()) delegate_->afterDataRefresh();
 }
 
 void KVT_CommonTopBarLayer::showMeters() {
@@ -176,7 +159,8 @@ void KVT_CommonTopBarLayer::showMeters() {
 }
 
 void KVT_CommonTopBarLayer::showJingYan() {
-    const double share = data().getCurrentJingYan() * 100.0 / data().getLevelUpJingYanByLevelIndex(level_);
+    const double share =
+        gameData().getCurrentJingYan() * 100.0 / gameData().getLevelUpJingYanByLevelIndex(level_);
     jingYanProgress_->setPercentage(static_cast<float>(share));
     levelLabel_->setText(std::to_string(level_));
 }
@@ -186,7 +170,7 @@ void KVT_CommonTopBarLayer::clickAddKaiXinDu() {
     if (tipStep() < kTipsFinished) return kaiXinDuPressedInTutorial();
     if (WZUtilities::doWithTiLiNotEnough()) return;
     selectTab(kKaiXinDu.tab);
-    wakeHerUp();
+    gameData().wakeHerUp();
     if (delegate_) delegate_->onTopBarClickAddKaiXinDu();
 }
 
@@ -196,7 +180,7 @@ void KVT_CommonTopBarLayer::clickAddFanLiang() {
     // The tutorial has to reach the dining room, however tired she is.
     if (WZUtilities::doWithTiLiNotEnough() && tipStep() != kFanLiangTip) return;
     selectTab(kFanLiang.tab);
-    wakeHerUp();
+    gameData().wakeHerUp();
     if (delegate_) delegate_->onTopBarClickAddFanLiang();
 }
 
@@ -208,7 +192,7 @@ void KVT_CommonTopBarLayer::clickAddTiLi() {
 }
 
 void KVT_CommonTopBarLayer::selectTab(Data::tabType tab) {
-    data().setCurrentTab(tab);
+    gameData().setCurrentTab(tab);
     for (MeterButton* meter : meters()) meter->showCurrentTab();
 }
 
@@ -228,12 +212,12 @@ void KVT_CommonTopBarLayer::clickBackCallback() {
 }
 
 void KVT_CommonTopBarLayer::jingYanValueChanged() {
-    const int threshold = data().getLevelUpJingYanByLevelIndex(level_);
-    const int jingYan = data().getCurrentJingYan();
+    const int threshold = gameData().getLevelUpJingYanByLevelIndex(level_);
+    const int jingYan = gameData().getCurrentJingYan();
     if (jingYan < threshold || level_ >= kLastLevel) return showJingYan();
 
-    if (threshold != 0) data().storeJingYanRemainder(jingYan - threshold);
-    data().setCurrentLevel(++level_);
+    if (threshold != 0) gameData().storeJingYanRemainder(jingYan - threshold);
+    gameData().setCurrentLevel(++level_);
     showJingYan();
     refreshToolBar();
     if (delegate_) delegate_->levelUpSucceeded();
@@ -245,7 +229,7 @@ void KVT_CommonTopBarLayer::tiLiFillFullChanged() {
 }
 
 void KVT_CommonTopBarLayer::tiLiProgressActionEndCallback() {
-    data().deliverTiLiRefill();
+    gameData().deliverTiLiRefill();
 }
 
 void KVT_CommonTopBarLayer::resetFanLiang() {
@@ -254,7 +238,7 @@ void KVT_CommonTopBarLayer::resetFanLiang() {
 }
 
 void KVT_CommonTopBarLayer::fanLiangProgressActionEndCallback() {
-    data().deliverFanLiangReset();
+    gameData().deliverFanLiangReset();
 }
 
 void KVT_CommonTopBarLayer::levelUpInMiniGameCallBack() {
@@ -265,7 +249,7 @@ void KVT_CommonTopBarLayer::levelUpInMiniGameCallBack() {
 }
 
 void KVT_CommonTopBarLayer::levelUpInMiniGameUpLoadData() {
-    data().levelUpInMiniGameUpLoadData();
+    gameData().levelUpInMiniGameUpLoadData();
 }
 
 void KVT_CommonTopBarLayer::holdTouches(float seconds) {

@@ -9,7 +9,7 @@
 
 struct TipBubble;
 
-/// The status bar of the three care rooms: meters, experience, level and coins, and the buttons that lead out
+/// The status bar of the three rooms: meters, experience, level and coins, and the buttons that lead out
 /// of the room. It is also the one place where the level rises, and it runs the first-run tutorial.
 ///
 /// It keeps itself up to date: once a second while its room is on stage, and on every notification for as
@@ -120,7 +120,7 @@ private:
 
     engine::Sprite* jingYanPanel_ = nullptr;
     engine::ProgressBar* jingYanProgress_ = nullptr;
-    engine::BitmapLabel* levelLabel_ = nullptr;
+    engine::Label* levelLabel_ = nullptr;
     CoinPanel* coinPanel_ = nullptr;
     engine::MenuItem* pauseItem_ = nullptr;
     engine::MenuItem* backItem_ = nullptr;

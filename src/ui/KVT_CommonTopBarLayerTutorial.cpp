@@ -7,6 +7,7 @@
 
 #include "core/Saving.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "kit/Screens.h"
 #include "kit/Stagecraft.h"
@@ -46,7 +47,7 @@ constexpr TipBubble kJingYanBubble{"kvt_ui_xstsb_3.png",
 
 TipBubble startBubble() {
     constexpr std::string_view kBackground = "kvt_ui_xstsb_1.png";
-    const float middle = Sprite::create(kBackground)->getWidth() / 2;
+    const float middle = textureCache().sizeOf(kBackground).width / 2;
     return {.background = kBackground,
             .anchor = {0.5f, 0.5f},
             .pictures = {{{"kvt_ui_xsts_wz_4.png", {middle, 260}}}},
@@ -57,8 +58,7 @@ TipBubble startBubble() {
 
 /// The point of `element` at a share of its size, in the space of `other`.
 Vec2 pointOf(const Node* element, Vec2 share, const Node* other) {
-    const Vec2 point{share.x * element->getWidth(), share.y * element->getHeight()};
-    return other->convertToNodeSpace(element->convertToWorldSpace(point));
+    return other->convertToNodeSpace(element->convertToWorldSpace(pointIn(element, share.x, share.y)));
 }
 
 }  // namespace
@@ -134,9 +134,8 @@ Sprite* KVT_CommonTopBarLayer::showTip(const TipBubble& bubble) {
     for (const auto& [file, position] : bubble.pictures) {
         if (!file.empty()) addSprite(tipBubble, file, position);
     }
-    addButton(
-        tipBubble, bubble.button, bubble.pressedButton, bubble.buttonPosition, [this] { tipMenuCallBack(); },
-        7);
+    const auto done = [this] { tipMenuCallBack(); };
+    addButton(tipBubble, bubble.button, bubble.pressedButton, bubble.buttonPosition, done, 7);
     return tipBubble;
 }
 
@@ -164,7 +163,7 @@ void KVT_CommonTopBarLayer::HomeShowPrompt(const Node* button) {
     finger_ = addChild(Sprite::create("ui_finger.png"), kFingerZ);
     finger_->setPosition(pointOf(button, {0.5f, 0.8f}, this) +
                          Vec2{0.5f * finger_->getWidth(), -0.35f * finger_->getHeight()});
-    finger_->runAction(forever(sequence(rotateBy(0.2f, -15), wait(1), rotateTo(0.05f, 0))));
+    finger_->runAction(forever(fingerTap()));
 }
 
 void KVT_CommonTopBarLayer::HomeChangePrompt() {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "kit/Stagecraft.h"
 
 using namespace engine;
@@ -30,8 +31,8 @@ MeterButton::MeterButton(const MeterKind& kind, Callback callback)
     progress_->setPosition(center);
     progress_->setColor(kFillColor);
 
-    percentLabel_ = addChild(BitmapLabel::create("", "bmfonts/ui_bfsz.fnt"), 6);
-    percentLabel_->setPosition(center.x, -0.2f * Sprite::create("ui_bfsz_0.png")->getHeight());
+    percentLabel_ = addLabel(this, "", "bmfonts/ui_bfsz.fnt",
+                             {center.x, -0.2f * textureCache().sizeOf("ui_bfsz_0.png").height}, 6);
 
     selectionFrame_ = addSprite(this, "ui_xztb_1.png", center, 3);
     selectionFrame_->setTag(kSelectionFrameTag);
@@ -49,7 +50,7 @@ void MeterButton::addWarning() {
 
 void MeterButton::showMeter(int level) {
     if (arrived_) return;
-    const GameDataService& data = *GameDataService::getGameInstance();
+    const GameDataService& data = gameData();
     progress_->setPercentage((data.*kind_.value)() * 100 / static_cast<float>((data.*kind_.maximum)(level)));
 
     const float percent = progress_->getPercentage();
@@ -59,7 +60,7 @@ void MeterButton::showMeter(int level) {
 }
 
 void MeterButton::showCurrentTab() {
-    selectionFrame_->setVisible(GameDataService::getGameInstance()->getCurrentTab() == kind_.tab);
+    selectionFrame_->setVisible(gameData().getCurrentTab() == kind_.tab);
 }
 
 void MeterButton::slideTo(float percent, std::function<void()> arrived) {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/GameDataService.h"
-#include "engine/widgets/BitmapLabel.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 
@@ -46,7 +46,7 @@ private:
     const MeterKind& kind_;
     engine::Sprite* colorBg_;
     engine::ProgressBar* progress_;
-    engine::BitmapLabel* percentLabel_;
+    engine::Label* percentLabel_;
     engine::Sprite* selectionFrame_;
     engine::Sprite* warning_ = nullptr;
     float slideTarget_ = 0;

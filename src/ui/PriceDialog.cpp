@@ -5,12 +5,11 @@
 #include "ui/UI_NotEnoughDialog.h"
 
 void PriceDialog::chargePrice() const {
-    GameDataService* data = GameDataService::getGameInstance();
-    data->setCurrentCoins(data->getCurrentCoins() - price_);
+    gameData().spendCoins(price_);
 }
 
 void PriceDialog::tryPurchase() {
-    const bool affordable = GameDataService::getGameInstance()->getCurrentCoins() >= price_;
+    const bool affordable = gameData().getCurrentCoins() >= price_;
     if (affordable) purchase();
     closeDialog(this);
     if (!affordable) openDialog(UI_NotEnoughDialog::create(true), notEnoughZ_);

@@ -9,5 +9,5 @@ bool UI_EnergyNotEnoughDialog::init() {
 
 void UI_EnergyNotEnoughDialog::purchase() {
     chargePrice();
-    GameDataService::getGameInstance()->fillTiliFullByTiLiYaoPian();
+    gameData().fillTiliFullByTiLiYaoPian();
 }

@@ -67,8 +67,7 @@ void addLevelStar(Node* title, int level, Vec2 position) {
 
 std::vector<std::string> newFoodIcons(int level) {
     std::vector<std::string> icons;
-    for (const KVT_foodInfo& food :
-         GameDataService::getGameInstance()->getNewUnlockFoodsArrayByLevel(level)) {
+    for (const KVT_foodInfo& food : gameData().getNewUnlockFoodsArrayByLevel(level)) {
         icons.push_back(food.getToolIconImgName());
     }
     return icons;
@@ -79,7 +78,7 @@ std::vector<std::string> newFoodIcons(int level) {
 bool UI_LevelUpDialog::init() {
     timers().scheduleOnce("loadCB", 0.3f, loadCB);
 
-    const int level = GameDataService::getGameInstance()->getCurrentLevel();
+    const int level = gameData().getCurrentLevel();
     const std::vector<std::string> foods = newFoodIcons(level);
     const std::vector<std::string> tools = getLockToolsVt();
     if (foods.empty() && tools.empty()) {
@@ -91,7 +90,7 @@ bool UI_LevelUpDialog::init() {
 }
 
 std::vector<std::string> UI_LevelUpDialog::getLockToolsVt() {
-    const int level = GameDataService::getGameInstance()->getCurrentLevel();
+    const int level = gameData().getCurrentLevel();
     std::vector<std::string> icons;
     for (const ToolLock& tool : toolLockTable) {
         if (tool.unlockLevel != level || tool.isUnlocked()) continue;

@@ -24,7 +24,7 @@ void UI_NotEnoughDialog::showCoinsNotEnoughDialog() {
 void UI_NotEnoughDialog::clickGetCoins() {
     closeDialog(this);
     if (coins_) return openDialog(UI_PurchaseCoinsLayer::create(nullptr), kDialogZ);
-    GameDataService::getGameInstance()->setCurrentTab(GameDataService::tabTypeSleep);
+    gameData().setCurrentTab(GameDataService::tabTypeSleep);
     engine::director().replaceScene(createBedroomScene());
 }
 

@@ -30,7 +30,7 @@ void UI_PauseMenuLayer::clickHomeCallback() {
 
 void UI_PauseMenuLayer::clickShareCallback() {
     playButtonSound();
-    WZUtilities::saveScreenToFile("screen.png", GameSharedService::getGameInstance()->screenshotLayers,
+    WZUtilities::saveScreenToFile("screen.png", gameShared().screenshotLayers,
                                   [](const std::string& path) { NQSharers::showNativeShareUI("", path); });
 }
 

@@ -43,7 +43,7 @@ void UI_PurchaseCoinsLayer::setAllMenuItemEnable(bool enabled) {
 
 void UI_PurchaseCoinsLayer::clickGetByVideoCallback() {
     playButtonSound();
-    GameSharedService::getGameInstance()->rewardedVideoPurpose = kVideoForCoinStore;
+    gameShared().rewardedVideoPurpose = kVideoForCoinStore;
     NQAD::showRewardedVideo();
 }
 

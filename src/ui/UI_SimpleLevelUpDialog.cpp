@@ -34,7 +34,7 @@ bool UI_SimpleLevelUpDialog::init() {
     dimmer->runAction(
         sequence(fadeTo(kSlideSeconds, kDimmedOpacity), wait(kStaySeconds), fadeOut(kSlideSeconds)));
 
-    const int level = GameDataService::getGameInstance()->getCurrentLevel();
+    const int level = gameData().getCurrentLevel();
     const Vec2 travel{0, 1.5f * getHeight()};
     Node* content = dimmer->getParent()->addChild(createMedal(level), 10);
     content->setPosition(-travel);

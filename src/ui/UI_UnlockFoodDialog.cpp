@@ -3,7 +3,7 @@
 #include "core/GameDataService.h"
 
 UI_UnlockFoodDialog* UI_UnlockFoodDialog::create(int foodId) {
-    const KVT_foodInfo* food = GameDataService::getGameInstance()->getFoodInfoByfoodIndex(foodId);
+    const KVT_foodInfo* food = gameData().getFoodInfoByfoodIndex(foodId);
     return food ? engine::makeAndInit<UI_UnlockFoodDialog>(*food) : nullptr;
 }
 
@@ -11,6 +11,6 @@ UI_UnlockFoodDialog::UI_UnlockFoodDialog(const KVT_foodInfo& food)
     : UnlockDialog(food.getUnLockNowNeedCoins(), food.getUnLockLevel()), foodId_(food.getFoodId()) {}
 
 void UI_UnlockFoodDialog::purchase() {
-    GameDataService::getGameInstance()->setFoodUnlockByCoins(foodId_, true);
+    gameData().setFoodUnlockByCoins(foodId_, true);
     if (delegate_) delegate_->onFoodPurchaseSucceeded(foodId_);
 }

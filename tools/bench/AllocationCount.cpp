@@ -13,7 +13,7 @@ std::optional<std::size_t> allocationCount() {
 
 namespace {
 thread_local std::size_t count = 0;
-}
+}  // namespace
 
 std::optional<std::size_t> allocationCount() {
     return count;

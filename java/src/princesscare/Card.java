@@ -145,7 +145,7 @@ final class Card {
     }
 
     /** Wraps the text at spaces and centres each line. */
-    private void addText(String text, float points, Color colour) {
+    private void addText(String text, float points, Color color) {
         Box lines = Box.createVerticalBox();
         JLabel line = null;
         for (String word : text.split(" ")) {
@@ -155,7 +155,7 @@ final class Card {
             }
             line = new JLabel(word);
             line.setFont(look.font(points));
-            line.setForeground(colour);
+            line.setForeground(color);
             line.setAlignmentX(Component.CENTER_ALIGNMENT);
             lines.add(line);
         }

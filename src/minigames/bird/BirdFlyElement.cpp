@@ -31,7 +31,11 @@ BirdFlyElement* BirdFlyElement::createScenery(Bird* bird, std::string_view file,
 
 void BirdFlyElement::update(float) {
     if (!bird_->isFlying()) return;
-    rule_ ? pickupProcess() : CloudAndGrassProcess();
+    if (rule_) {
+        pickupProcess();
+    } else {
+        CloudAndGrassProcess();
+    }
 }
 
 void BirdFlyElement::pickupProcess() {

@@ -1,6 +1,7 @@
 #include "minigames/bird/BirdFlyGameLayer.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/render/TextureCache.h"
 #include "kit/Stagecraft.h"
 #include "minigames/bird/BirdFollow.h"
 #include "minigames/framework/MiniGameStagecraft.h"
@@ -62,7 +63,7 @@ void BirdFlyGameLayer::update(float) {
 
 void BirdFlyGameLayer::CreatWhiteBalloon_BlackBalloon() {
     const PickupKind kind = drawPickupKind(bird_->getPositionX(), startOffset_);
-    const Size size = SpriteFrame::fromFile(path(ruleOf(kind).picture)).rect.size();
+    const Size size = textureCache().sizeOf(path(ruleOf(kind).picture));
     const PickupGroup group = drawPickupGroup(kind, size, bird_->getPositionX());
 
     const auto onHit = [this, kind](BirdFlyElement& pickup) { hit(pickup, kind); };

@@ -9,7 +9,7 @@ class MiniGameBirdFlyScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene();
     static MiniGameBirdFlyScene* create() { return engine::makeAndInit<MiniGameBirdFlyScene>(); }
-    MiniGameBirdFlyScene() : MiniGamePlayLayer(2) {}
+    MiniGameBirdFlyScene() : MiniGamePlayLayer(kBirdGameId) {}
 
     bool init() override;
     void update(float seconds) override;

@@ -1,5 +1,6 @@
 #include "minigames/breakout/MiniGameBreakOutScene.h"
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "kit/Stagecraft.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -14,10 +15,6 @@ constexpr int kFirstBallTag = 10;
 constexpr int kRocketTag = 100;
 
 enum Z { kBrickZ = 1, kPaddleAndBallZ, kPropZ, kWallZ };
-
-Size sizeOf(std::string_view picture) {
-    return Sprite::create(path(picture))->getContentSize();
-}
 
 }  // namespace
 
@@ -40,8 +37,8 @@ bool MiniGameBreakOutScene::init() {
 }
 
 void MiniGameBreakOutScene::measureField() {
-    brickSize_ = sizeOf("zhuankuai1.png");
-    wallSize_ = sizeOf("tiao.png");
+    brickSize_ = textureCache().sizeOf(path("zhuankuai1.png"));
+    wallSize_ = textureCache().sizeOf(path("tiao.png"));
 
     const float width = kBrickColumns * brickSize_.width;
     field_.left = (kMiniGameSizeDevice.width - width) / 2;
@@ -69,7 +66,7 @@ void MiniGameBreakOutScene::drawColors() {
 }
 
 int MiniGameBreakOutScene::confirmColorId() const {
-    for (;;) {
+    while (true) {
         const int picture = createRandomInt(0, kBrickColors - 1) + 1;
         if (std::ranges::count(colorPictures_, picture) == 0) return picture;
     }

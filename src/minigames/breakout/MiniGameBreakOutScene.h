@@ -31,7 +31,7 @@ class MiniGameBreakOutScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene();
     static MiniGameBreakOutScene* create() { return engine::makeAndInit<MiniGameBreakOutScene>(); }
-    MiniGameBreakOutScene() : MiniGamePlayLayer(4) {}
+    MiniGameBreakOutScene() : MiniGamePlayLayer(kBreakOutGameId) {}
 
     bool init() override;
     void update(float seconds) override;

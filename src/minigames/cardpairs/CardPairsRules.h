@@ -4,7 +4,6 @@
 
 #include "minigames/framework/MiniGameRules.h"
 
-inline constexpr int kCardPairsGameId = 7;
 inline constexpr int kCardPairsStartScore = 60;
 
 /// Only the last 16 points below the full score pay, in proportion.

@@ -36,7 +36,7 @@ void MiniGameCardItem::turnFrontWithPreItem(MiniGameCardItem* previousCard) {
 }
 
 void MiniGameCardItem::turnFrontCallBack() {
-    showPicture(MiniGameUtil::getCardMemoryPath(format("p%d.png", cardPicType_ + 1)));
+    setPicture(MiniGameUtil::getCardMemoryPath(format("p%d.png", cardPicType_ + 1)));
 }
 
 void MiniGameCardItem::turnFrontCallBackEnd() {
@@ -53,10 +53,5 @@ void MiniGameCardItem::turnBack() {
 }
 
 void MiniGameCardItem::turnBackCallBack() {
-    showPicture(backPicture());
-}
-
-void MiniGameCardItem::showPicture(std::string_view file) {
-    setNormalPicture(file);
-    setSelectedPicture(file);
+    setPicture(backPicture());
 }

@@ -35,8 +35,6 @@ private:
     void turnBackCallBack();
     void turnBackCallBackEnd() { cardState_ = State::FaceDown; }
 
-    void showPicture(std::string_view file);
-
     std::function<void()> onMismatch_;
     engine::Ref<MiniGameCardItem> previousCard_;
     State cardState_ = State::FaceDown;

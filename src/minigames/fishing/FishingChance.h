@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "minigames/framework/MiniGameUtil.h"
 
 // The kinds of random draw that fill the sea.
@@ -15,7 +16,7 @@ inline float randomColumn() {
 }
 
 inline int randomSecondsInFrames(int least, int most) {
-    return createRandomInt(least, most) * 60;
+    return createRandomInt(least, most) * engine::kStepsPerSecond;
 }
 
 /// Counts frames towards a random number of whole seconds, which is drawn anew for each round.

@@ -13,7 +13,7 @@ class MiniGameFishingScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene() { return create()->assembleScene({.seconds = 45}); }
     static MiniGameFishingScene* create() { return engine::makeAndInit<MiniGameFishingScene>(); }
-    MiniGameFishingScene() : MiniGamePlayLayer(5) {}
+    MiniGameFishingScene() : MiniGamePlayLayer(kFishingGameId) {}
 
     bool init() override;
     void goStart() override;

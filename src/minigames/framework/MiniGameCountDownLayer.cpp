@@ -33,11 +33,12 @@ bool MiniGameCountDownLayer::init() {
     Sprite* number = MINIGAMEUI::MiniGamePopLayer::addModal(this)->addChild(Sprite::create());
     number->setPosition(designPoint(0.5f, 0.5f));
     announce(number, "daojishi_3.png");
-    number->runAction(sequence(swellAndFade(), call([=] { announce(number, "daojishi_2.png"); }),  //
-                               swellAndFade(), call([=] { announce(number, "daojishi_1.png"); }),  //
-                               swellAndFade(),
-                               call([=] { announce(number, "GO.png", "Common_countdown_go.mp3"); }),
-                               swellAndFade(), call([this] { finish(); })));
+    const auto then = [number](auto... announcement) {
+        return sequence(swellAndFade(), call([=] { announce(number, announcement...); }));
+    };
+    number->runAction(sequence(then("daojishi_2.png"), then("daojishi_1.png"),
+                               then("GO.png", "Common_countdown_go.mp3"), swellAndFade(),
+                               call([this] { finish(); })));
     return true;
 }
 

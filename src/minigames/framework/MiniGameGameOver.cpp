@@ -12,7 +12,7 @@ Scene* MiniGameGameOver::scene(MiniGameGameOverDelegate* delegate) {
 
 bool MiniGameGameOver::init() {
     NQAD::showAD(false);
-    Sprite* panel = addPanel(addDimmedBackdrop(this), "newpannel.png", 0.01f, 0.01f);
+    Sprite* panel = addPanel(addPopUpBackdrop(this), "newpannel.png", 0.01f, 0.01f);
     addCommonSprite(panel, "gameOver.png", pointIn(panel, 0.5f, 0.8f));
     addCommonSprite(panel, "newzi.png", pointIn(panel, 0.5f, 0.6f));
     addCommonButton(panel, "ok1.png", "ok2.png", pointIn(panel, 0.5f, 0.3f), [this] { actionEndCallback(); });

@@ -17,7 +17,7 @@ namespace {
 constexpr std::array<int, kMiniGameCount> target{40, 50, 80, 5500, 10000, 1300, 70, 80, 40};
 
 int balance() {
-    return GameDataService::getGameInstance()->getCurrentCoins();
+    return gameData().getCurrentCoins();
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "minigames/framework/MiniGamePanel.h"
 
 #include "engine/actions/Actions.h"
+#include "kit/Stagecraft.h"
 #include "minigames/framework/MiniGamePopLayer.h"
 #include "minigames/framework/MiniGameStagecraft.h"
 
 using namespace engine;
 
-Node* addDimmedBackdrop(Node* overlay) {
+Node* addPopUpBackdrop(Node* overlay) {
     Node* backdrop = MINIGAMEUI::MiniGamePopLayer::addModal(overlay);
-    backdrop->runAction(fadeTo(0.3f, 150));
+    backdrop->runAction(fadeTo(0.3f, kDimmedOpacity));
     return backdrop;
 }
 

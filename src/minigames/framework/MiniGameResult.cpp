@@ -5,7 +5,6 @@
 #include "bridge/NQAD.h"
 #include "core/DisplayAge.h"
 #include "core/GameDataService.h"
-#include "core/GameSharedService.h"
 #include "core/Notifications.h"
 #include "core/Saving.h"
 #include "engine/scene/Director.h"
@@ -21,18 +20,10 @@ namespace {
 constexpr int kFramesUntilReady = 32;
 constexpr float kButtonY = 124;
 
-GameDataService& gameData() {
-    return *GameDataService::getGameInstance();
-}
-
-bool isPlayingOlderLevel() {
-    return GameSharedService::getGameInstance()->getCurrentPlayLevel() < gameData().getCurrentLevel();
-}
-
 }  // namespace
 
 Scene* MiniGameResult::scene(int score, int coins, int best) {
-    return sceneHolding(makeAndInit<MiniGameResult>(score, coins, best), 0);
+    return sceneHolding(makeAndInit<MiniGameResult>(score, coins, best));
 }
 
 bool MiniGameResult::init() {
@@ -68,15 +59,14 @@ void MiniGameResult::addWinnings(Node* panel) {
     addCommonSprite(panel, "coins.png", {width * 0.4f, 330});
     addNumber(panel, "hs_", coins_, {width * 0.48f, 302});
     addCommonSprite(panel, "heart.png", {width * 0.4f, 234});
-    addNumber(panel, "hs_", isPlayingOlderLevel() ? 0 : coins_, {width * 0.48f, 206});
+    addNumber(panel, "hs_", gameData().isReplayingOlderLevel() ? 0 : coins_, {width * 0.48f, 206});
 }
 
 void MiniGameResult::addButtons(Node* panel) {
     if (completesLevel()) {
         const Vec2 middle{panel->getWidth() * 0.5f, kButtonY};
-        addCommonButton(panel, "quit1.png", "quit2.png", middle, [this] {
-            QuitAndLevelUp();
-        })->setScale(0.7f);
+        Node* quit = addCommonButton(panel, "quit1.png", "quit2.png", middle, [this] { QuitAndLevelUp(); });
+        quit->setScale(0.7f);
     } else {
         addCommonButton(panel, "re1.png", "re2.png", {188, kButtonY}, [this] { Restart(); })->setScale(0.6f);
         addCommonButton(panel, "quit1.png", "quit2.png", {410, kButtonY}, [this] { Quit(); })->setScale(0.6f);
@@ -85,7 +75,7 @@ void MiniGameResult::addButtons(Node* panel) {
 
 bool MiniGameResult::completesLevel() const {
     const int level = gameData().getCurrentLevel();
-    if (isPlayingOlderLevel() || level == kLastLevel) return false;
+    if (gameData().isReplayingOlderLevel() || level == kLastLevel) return false;
     return saturatingSum(gameData().getCurrentJingYan(), coins_) >=
            gameData().getLevelUpJingYanByLevelIndex(level);
 }

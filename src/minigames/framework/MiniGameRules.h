@@ -2,9 +2,23 @@
 
 #include <array>
 
+#include "engine/base/Clock.h"
 #include "minigames/framework/MiniGameSharedService.h"
 
-inline constexpr int kMiniGameCount = 9;
+/// The ids of the games, in the order of the hub's cells.
+enum MiniGameId {
+    kLadderGameId = 1,
+    kBirdGameId,
+    kJumperGameId,
+    kBreakOutGameId,
+    kFishingGameId,
+    kOddPictureGameId,
+    kCardPairsGameId,
+    kSortingGameId,
+    kWhackGameId,
+};
+
+inline constexpr int kMiniGameCount = kWhackGameId;
 
 /// By game id - 1: the score from which a play pays all that it can.
 inline constexpr std::array<float, kMiniGameCount> kFullCoinScore{120, 2200, 30000, 100, 70,
@@ -27,18 +41,16 @@ constexpr int coinsForScore(int gameId, int score) {
 /// The time of a play, counted in frames.
 class FrameClock {
 public:
-    explicit constexpr FrameClock(int seconds = 0) : framesLeft_(seconds * kFramesPerSecond) {}
+    explicit constexpr FrameClock(int seconds = 0) : framesLeft_(seconds * engine::kStepsPerSecond) {}
 
     constexpr void tick() { --framesLeft_; }
     /// A bonus; a penalty when negative.
-    constexpr void addSeconds(int seconds) { framesLeft_ += seconds * kFramesPerSecond; }
+    constexpr void addSeconds(int seconds) { framesLeft_ += seconds * engine::kStepsPerSecond; }
 
     /// Rounded towards zero, so the last 59 frames show 0. Negative when the play goes on past its time.
-    constexpr int secondsLeft() const { return framesLeft_ / kFramesPerSecond; }
+    constexpr int secondsLeft() const { return framesLeft_ / engine::kStepsPerSecond; }
     constexpr bool isUp() const { return framesLeft_ <= 0; }
 
 private:
-    static constexpr int kFramesPerSecond = 60;
-
     int framesLeft_;
 };

@@ -10,6 +10,7 @@ inline int targetScore = 0;
 /// The coins of the last play: already in the balance, but not yet counted up by the hub.
 inline int getCoin = 0;
 
+/// What all mini-games share for as long as the process runs.
 class MiniGameSharedService {
 public:
     static MiniGameSharedService* getGameInstance() { return &engine::immortal<MiniGameSharedService>(); }

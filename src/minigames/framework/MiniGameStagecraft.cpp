@@ -10,21 +10,11 @@ Vec2 designPoint(float x, float y) {
     return {kMiniGameSizeDevice.width * x, kMiniGameSizeDevice.height * y};
 }
 
-Vec2 pointIn(const Node* node, float x, float y) {
-    return {node->getWidth() * x, node->getHeight() * y};
-}
-
 std::vector<SpriteFrame> framesOf(std::string (*path)(std::string_view),
                                   std::initializer_list<std::string_view> files) {
     std::vector<SpriteFrame> frames;
     for (const std::string_view file : files) frames.push_back(SpriteFrame::fromFile(path(file)));
     return frames;
-}
-
-Scene* sceneHolding(Node* layer, int z) {
-    Scene* scene = Scene::create();
-    scene->addChild(layer, z);
-    return scene;
 }
 
 void playCommonSound(std::string_view file) {
@@ -36,7 +26,7 @@ void playMiniGameButtonSound() {
 }
 
 Scene* sceneWithTopBar(std::string_view background, Node* layer, Node* topLayer) {
-    Scene* scene = sceneHolding(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath(background)), 0);
+    Scene* scene = sceneHolding(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath(background)));
     scene->addChild(layer, 1);
     scene->addChild(topLayer, 4);
     return scene;

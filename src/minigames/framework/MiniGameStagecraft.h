@@ -7,21 +7,18 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/widgets/MenuItem.h"
+#include "kit/Stagecraft.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGameUtil.h"
 
 // Small things that most mini-game screens do.
 
-/// The point at fractions of the design size, or of a node's own size.
+/// The point at fractions of the design size.
 engine::Vec2 designPoint(float x, float y);
-engine::Vec2 pointIn(const engine::Node* node, float x, float y);
 
 /// Frames for `animate`, from the folder that one of `MiniGameUtil`'s path functions names.
 std::vector<engine::SpriteFrame> framesOf(std::string (*path)(std::string_view),
                                           std::initializer_list<std::string_view> files);
-
-/// A new scene that holds just the layer. Overlays are handed out like this.
-engine::Scene* sceneHolding(engine::Node* layer, int z);
 
 // From here on, names are those of files in the framework's own folder.
 

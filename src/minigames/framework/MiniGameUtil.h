@@ -16,6 +16,7 @@ constexpr float dynamicValue(float value) {
     return value + value;
 }
 
+/// How the mini-games fit the window, and where their files are.
 struct MiniGameUtil {
     /// The smallest scale at which `size` covers the window, and the largest at which it fits in.
     static float calculateFillScaleTimes(engine::Size size) {

@@ -27,7 +27,11 @@ float GameElement::drawCloudX() {
 
 void GameElement::update(float) {
     if (!jumper_->isPlaying()) return;
-    kind_ == Kind::Block ? propUpdate() : cloudUpdate();
+    if (kind_ == Kind::Block) {
+        propUpdate();
+    } else {
+        cloudUpdate();
+    }
 }
 
 void GameElement::propUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "minigames/framework/MiniGameStagecraft.h"
 #include "minigames/jumper/BRFollow.h"
 #include "minigames/jumper/GameElement.h"
@@ -78,11 +79,11 @@ void JumpGameLayer::MatrixUpdate() {
 }
 
 void JumpGameLayer::InitOneMatrix(int pattern) {
-    const Size block = SpriteFrame::fromFile(MiniGameUtil::getJumpPath("d10.png")).rect.size();
-    const std::vector<Vec2> centres = layOutPattern(pattern, block, blockCursor_, kMiniGameSizeDevice.width);
-    for (const Vec2 centre : centres) {
-        addChild(GameElement::create(GameElement::Kind::Block, jumper_), kBlockZ)->setPosition(centre);
+    const Size block = textureCache().sizeOf(MiniGameUtil::getJumpPath("d10.png"));
+    const std::vector<Vec2> centers = layOutPattern(pattern, block, blockCursor_, kMiniGameSizeDevice.width);
+    for (const Vec2 center : centers) {
+        addChild(GameElement::create(GameElement::Kind::Block, jumper_), kBlockZ)->setPosition(center);
     }
-    const float topRow = centres.back().y;
+    const float topRow = centers.back().y;
     blockCursor_ = topRow + block.height + drawPatternGap(topRow);
 }

@@ -102,14 +102,14 @@ std::vector<Vec2> layOutPattern(int pattern, Size block, float base, float windo
     const Pattern& shape = kPatterns.at(pattern);
     const float startX = drawStartX(shape, block.width, windowWidth);
 
-    std::vector<Vec2> centres;
+    std::vector<Vec2> centers;
     for (int row = 0; row < shape.matrixWidth(); ++row) {
         for (int column = 0; column < shape.matrixHeight(); ++column) {
             if (!getMatrixInfo(pattern, row, column)) continue;
-            centres.push_back(
+            centers.push_back(
                 {startX + column * (block.width + shape.matrixDisX) + row * shape.matrixDisOffX * block.width,
                  base + row * (block.height + shape.matrixDisY)});
         }
     }
-    return centres;
+    return centers;
 }

@@ -9,7 +9,7 @@ class MiniGameJumpScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene() { return create()->assembleScene({.start = Start::Tap}); }
     static MiniGameJumpScene* create() { return engine::makeAndInit<MiniGameJumpScene>(); }
-    MiniGameJumpScene() : MiniGamePlayLayer(3) {}
+    MiniGameJumpScene() : MiniGamePlayLayer(kJumperGameId) {}
 
     bool init() override;
     void update(float seconds) override;

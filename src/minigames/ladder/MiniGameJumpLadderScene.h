@@ -13,7 +13,7 @@ class MiniGameJumpLadderScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene();
     static MiniGameJumpLadderScene* create() { return engine::makeAndInit<MiniGameJumpLadderScene>(); }
-    MiniGameJumpLadderScene() : MiniGamePlayLayer(1) {}
+    MiniGameJumpLadderScene() : MiniGamePlayLayer(kLadderGameId) {}
 
     bool init() override;
     void update(float seconds) override;

@@ -13,7 +13,7 @@ class MiniGameFindDiffScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene();
     static MiniGameFindDiffScene* create() { return engine::makeAndInit<MiniGameFindDiffScene>(); }
-    MiniGameFindDiffScene() : MiniGamePlayLayer(6) {}
+    MiniGameFindDiffScene() : MiniGamePlayLayer(kOddPictureGameId) {}
 
     bool init() override;
     void update(float seconds) override;

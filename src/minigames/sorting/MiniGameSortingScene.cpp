@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "kit/Stagecraft.h"
 #include "minigames/framework/MiniGameStagecraft.h"
 
@@ -96,7 +97,7 @@ bool MiniGameSortingScene::onTouchBegan(const Touch&) {
 
 void MiniGameSortingScene::onTouchMoved(const Touch& touch) {
     if (!isRunning() || swipe_ || touchUsed_) return;
-    // The limit on x does come from the height; it lies a little to the right of the stack.
+    // Measured by the height on purpose: that puts the limit a little to the right of the stack.
     if (touch.startLocation.x >= 0.4f * kMiniGameSizeDevice.height) return;
     const float distance = touch.location.x - touch.startLocation.x;
     if (std::abs(distance) <= 0.1f * kMiniGameSizeDevice.width) return;
@@ -107,8 +108,7 @@ void MiniGameSortingScene::onTouchMoved(const Touch& touch) {
 void MiniGameSortingScene::judgeSwipe(bool rightwards) {
     const bool belongsRight = boxPositionOf(stack_.front()).x > footOfTheStack().x;
     swipe_ = Swipe{.correct = rightwards == belongsRight};
-    audio::playEffect(swipe_->correct ? "slRight" + std::to_string(createRandomInt(1, 3)) + ".mp3"
-                                      : "slWrong.mp3");
+    audio::playEffect(swipe_->correct ? format("slRight%d.mp3", createRandomInt(1, 3)) : "slWrong.mp3");
 }
 
 void MiniGameSortingScene::update(float) {

@@ -13,7 +13,7 @@ class MiniGameSortingScene : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene();
     static MiniGameSortingScene* create() { return engine::makeAndInit<MiniGameSortingScene>(); }
-    MiniGameSortingScene() : MiniGamePlayLayer(8) {}
+    MiniGameSortingScene() : MiniGamePlayLayer(kSortingGameId) {}
 
     bool init() override;
     void update(float seconds) override;

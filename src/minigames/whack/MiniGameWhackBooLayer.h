@@ -20,7 +20,7 @@ class MiniGameWhackBooLayer : public MiniGamePlayLayer {
 public:
     static engine::Scene* scene();
     static MiniGameWhackBooLayer* create() { return engine::makeAndInit<MiniGameWhackBooLayer>(); }
-    MiniGameWhackBooLayer() : MiniGamePlayLayer(9) {}
+    MiniGameWhackBooLayer() : MiniGamePlayLayer(kWhackGameId) {}
 
     bool init() override;
     void update(float seconds) override;

@@ -38,17 +38,12 @@ void MiniGameWhackItem::setInitPosition(Vec2 position) {
 void MiniGameWhackItem::initCardPicType(whackType type) {
     type_ = type;
     armed_ = true;
-    showPicture(kindOf(type).picName);
+    setPicture(path(kindOf(type).picName));
 }
 
 void MiniGameWhackItem::disarm() {
     armed_ = false;
-    showPicture(kindOf(whackType::Coin).picName);
-}
-
-void MiniGameWhackItem::showPicture(std::string_view file) {
-    setNormalPicture(path(file));
-    setSelectedPicture(path(file));
+    setPicture(path(kindOf(whackType::Coin).picName));
 }
 
 void MiniGameWhackItem::goOut(Vec2 offset, int secondsPlayed) {
@@ -77,7 +72,7 @@ void MiniGameWhackItem::bSelectedAndFadeOut() {
 }
 
 void MiniGameWhackItem::displayBoomAction() {
-    showPicture("boom.png");
+    setPicture(path("boom.png"));
     setScale(0);
     swellAndFade(1.1f);
 }

@@ -40,7 +40,6 @@ private:
 
     /// Puts it back into its hole, hidden and without a type.
     void initSprite();
-    void showPicture(std::string_view file);
     void goIn(engine::Vec2 offset);
     void displayBoomAction();
     void swellAndFade(float scale);

@@ -56,15 +56,17 @@ struct Quota {
     int most;
 };
 
+// clang-format off
 /// In the order of drawing.
 constexpr Quota kQuotas[]{
-    {1, kDouble, 3, 5},                                           //
-    {2, kDouble, 3, 5}, {2, kProtected, 1, 3},                    //
-    {3, kDouble, 3, 5}, {3, kProtected, 1, 3}, {3, kTime, 1, 1},  //
-    {4, kBomb, 1, 3},                                             //
-    {5, kBomb, 2, 4},   {5, kProtected, 0, 3}, {5, kTime, 1, 1},  //
+    {1, kDouble, 3, 5},
+    {2, kDouble, 3, 5}, {2, kProtected, 1, 3},
+    {3, kDouble, 3, 5}, {3, kProtected, 1, 3}, {3, kTime, 1, 1},
+    {4, kBomb, 1, 3},
+    {5, kBomb, 2, 4},   {5, kProtected, 0, 3}, {5, kTime, 1, 1},
     {6, kBomb, 3, 4},
 };
+// clang-format on
 
 WhackWave drawQuota(int band) {
     WhackWave quota;

@@ -35,9 +35,8 @@ constexpr PlaceInBed kPlacesInBed[] = {
 static_assert(std::ranges::equal(kPlacesInBed, kDisplayAges, {}, &PlaceInBed::displayAge));
 
 bool isWornOut() {
-    const auto* game = GameDataService::getGameInstance();
-    const auto most = static_cast<float>(game->getMaxTiLiByLevelIndex(game->getCurrentLevel()));
-    return game->getCurrentTiLi() / most * 100 < 1;
+    const auto most = static_cast<float>(gameData().getMaxTiLiByLevelIndex(gameData().getCurrentLevel()));
+    return gameData().getCurrentTiLi() / most * 100 < 1;
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ bool KVT_SleepScene::init() {
     pointAtSwitchIfTired();
     addAcrossWindow(tableLayer_, "zg_zz_1.png");
     addBottomButtons();
-    GameSharedService::getGameInstance()->screenshotLayers = {backgroundLayer_, bedLayer_, darkLayer_};
+    gameShared().screenshotLayers = {backgroundLayer_, bedLayer_, darkLayer_};
     return true;
 }
 
@@ -109,7 +108,7 @@ void KVT_SleepScene::pointAtSwitchIfTired() {
     finger_->setPosition(lightSwitch_->getPosition() -
                          Vec2{finger_->getWidth(), finger_->getHeight()} * 0.4f);
     finger_->setScale(-0.7f, 0.7f);
-    finger_->runAction(forever(sequence(rotateBy(0.2f, -15), wait(1), rotateTo(0.05f, 0))));
+    finger_->runAction(forever(fingerTap()));
 }
 
 void KVT_SleepScene::hideFinger() {
@@ -118,15 +117,14 @@ void KVT_SleepScene::hideFinger() {
 
 void KVT_SleepScene::showLight(bool on) {
     lightOn_ = on;
-    lightSwitch_->setNormalPicture(on ? kLampOn : kLampOff);
-    lightSwitch_->setSelectedPicture(on ? kLampOn : kLampOff);
+    lightSwitch_->setPicture(on ? kLampOn : kLampOff);
     darkness_->stopAllActions();
     darkness_->runAction(fadeTo(0.3f, on ? 0 : kNightOpacity));
 }
 
 void KVT_SleepScene::menuLightItemCallback() {
     showLight(!lightOn_);
-    GameDataService::getGameInstance()->setIfSleepState(!lightOn_);
+    gameData().setIfSleepState(!lightOn_);
     if (lightOn_) {
         pointAtSwitchIfTired();
         princess_->changeStateWithCondition("cond_light_on");
@@ -155,7 +153,7 @@ void KVT_SleepScene::menuTabletItemCallback() {
 }
 
 void KVT_SleepScene::onPurchaseTabletSucceeded() {
-    GameDataService::getGameInstance()->fillTiliFullByTiLiYaoPian();
+    gameData().fillTiliFullByTiLiYaoPian();
     hideFinger();
 }
 
@@ -167,6 +165,6 @@ void KVT_SleepScene::levelUpSucceeded() {
 
 void KVT_SleepScene::afterDataRefresh() {
     if (!hasBaby()) return RoomScene::afterDataRefresh();
-    const bool happy = GameDataService::getGameInstance()->getCurrentKaiXinDu() > 0;
+    const bool happy = gameData().getCurrentKaiXinDu() > 0;
     princess_->changeStateWithCondition(happy ? "cond_to_sleep" : "cond_to_sleepcry");
 }

@@ -1,7 +1,5 @@
 #include "scenes/care/CareToolTable.h"
 
-#include <algorithm>
-
 #include "core/DisplayAge.h"
 
 namespace {
@@ -126,7 +124,6 @@ const std::array<CareTool, 36> careToolTable{{
 // clang-format on
 
 std::span<const CareTool> careToolsOfAge(int displayAge) {
-    const auto ageIndex = std::ranges::find(kDisplayAges, displayAge) - kDisplayAges.begin();
-    return std::span(careToolTable)
-        .subspan(static_cast<std::size_t>(ageIndex) * kToolsPerDesk, kToolsPerDesk);
+    const int first = displayAgeIndexOfLevel(displayAge) * kToolsPerDesk;
+    return std::span(careToolTable).subspan(first, kToolsPerDesk);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/widgets/BitmapLabel.h"
 #include "kit/Stagecraft.h"
 
 using namespace engine;
@@ -40,11 +39,9 @@ void DeskTool::putLockOn() {
     sprite_->setTouchEnabled(false);
     sprite_->setNeedUsedToolLevel(lock_->unlockLevel);
 
-    auto* star =
-        addSprite(face(), "kvt_ui_djstar.png", {0.8f * face()->getWidth(), 0.3f * face()->getHeight()});
-    auto* level = star->addChild(BitmapLabel::create(std::to_string(lock_->unlockLevel), "bmfonts/fnt.fnt"));
-    level->setPosition(star->getContentSize().center());
-    level->setScale(0.95f);
+    auto* star = addSprite(face(), "kvt_ui_djstar.png", pointIn(face(), 0.8f, 0.3f));
+    addLabel(star, std::to_string(lock_->unlockLevel), "bmfonts/fnt.fnt", star->getContentSize().center())
+        ->setScale(0.95f);
 }
 
 void DeskTool::unlock() {

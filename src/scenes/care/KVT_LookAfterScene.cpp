@@ -19,19 +19,10 @@ namespace {
 // She starts out rested, but in need of food and play.
 void startMetersOnFirstVisit() {
     if (store().getInt(savekey::kFanLiangTime) > 0) return;
-    auto* game = GameDataService::getGameInstance();
-    game->startMeterClocks();
-    game->setCurrentTiLi(static_cast<float>(game->getMaxTiLiByLevelIndex(1)));
-    game->setCurrentFanLiang(static_cast<float>(game->getMaxFanLiangByLevelIndex(1)) * 0.05f);
-    game->setCurrentKaiXinDu(static_cast<float>(game->getMaxKaiXinDuByLevelIndex(1)) * 0.05f);
-}
-
-// The way here through the pause menu and the map leaves the bedroom with the light still off.
-void wakeHer() {
-    auto* game = GameDataService::getGameInstance();
-    if (!game->getIfSleepState()) return;
-    game->updateTiLi(true);
-    game->setIfSleepState(false);
+    gameData().startMeterClocks();
+    gameData().setCurrentTiLi(static_cast<float>(gameData().getMaxTiLiByLevelIndex(1)));
+    gameData().setCurrentFanLiang(static_cast<float>(gameData().getMaxFanLiangByLevelIndex(1)) * 0.05f);
+    gameData().setCurrentKaiXinDu(static_cast<float>(gameData().getMaxKaiXinDuByLevelIndex(1)) * 0.05f);
 }
 
 }  // namespace
@@ -51,7 +42,8 @@ Scene* KVT_LookAfterScene::createScene() {
 bool KVT_LookAfterScene::init() {
     if (!DayRoomScene::init()) return false;
     startMetersOnFirstVisit();
-    wakeHer();
+    // The way here through the pause menu and the map leaves the bedroom with the light still off.
+    if (gameData().getIfSleepState()) gameData().wakeHerUp();
 
     createLayers();
     addBannerStrip(bannerLayer_);
@@ -64,7 +56,7 @@ bool KVT_LookAfterScene::init() {
     addTipArrow();
     addMiniGameButtonAndFinger();
     updateToolsStatus();
-    GameSharedService::getGameInstance()->screenshotLayers = {backgroundLayer_, princess_};
+    gameShared().screenshotLayers = {backgroundLayer_, princess_};
     return true;
 }
 
@@ -98,7 +90,7 @@ void KVT_LookAfterScene::initTools(int displayAge) {
 
 // A level that does not bring a new look shows that she has grown all the same.
 void KVT_LookAfterScene::showGrowthOnce() {
-    const int level = GameSharedService::getGameInstance()->getCurrentPlayLevel();
+    const int level = gameShared().getCurrentPlayLevel();
     const std::string shownKey = format("Scale_People_Age_%d", level);
     if (level <= displayAge_ || level > kLastLevel || store().getBool(shownKey)) return;
 
@@ -130,11 +122,10 @@ void KVT_LookAfterScene::addMiniGameButtonAndFinger() {
 
 // Once toys can add nothing, the mini-games are what is left to earn experience with.
 void KVT_LookAfterScene::scheduleCheckPlayMiniGameTip() {
-    miniGameFinger_->setVisible(!GameDataService::getGameInstance()->ifTiLiNotEnough() && isHappyEnough());
+    miniGameFinger_->setVisible(!gameData().ifTiLiNotEnough() && isHappyEnough());
 }
 
 bool KVT_LookAfterScene::isHappyEnough() {
-    const auto* game = GameDataService::getGameInstance();
-    return isNearlyFull(game->getCurrentKaiXinDu(),
-                        game->getMaxKaiXinDuByLevelIndex(game->getCurrentLevel()));
+    return isNearlyFull(gameData().getCurrentKaiXinDu(),
+                        gameData().getMaxKaiXinDuByLevelIndex(gameData().getCurrentLevel()));
 }

@@ -10,7 +10,7 @@ using namespace engine;
 
 // A level reached in the bedroom stores no unlock, but its tools are free while it is played.
 void KVT_LookAfterScene::updateToolsStatus() {
-    const int playLevel = GameSharedService::getGameInstance()->getCurrentPlayLevel();
+    const int playLevel = gameShared().getCurrentPlayLevel();
     for (DeskTool& tool : tools_) {
         if (tool.isLocked() && tool.lock()->unlockLevel == playLevel) tool.unlock();
     }

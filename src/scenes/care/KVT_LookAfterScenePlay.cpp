@@ -104,7 +104,7 @@ void KVT_LookAfterScene::toolMoveBackDesk(Node* sprite) {
 }
 
 void KVT_LookAfterScene::IncreaseStrength() {
-    if (isReplayingOlderLevel() || isHappyEnough()) return;
+    if (gameData().isReplayingOlderLevel() || isHappyEnough()) return;
     flyToken(deskLayer_, {"ui_tbt_2.png", "ui_tbt_4.png"}, 350, topBar_->getKaiXinItemWorldPoint());
-    GameDataService::getGameInstance()->addKaiXinDuByPlayToy();
+    gameData().addKaiXinDuByPlayToy();
 }

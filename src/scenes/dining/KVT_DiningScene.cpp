@@ -50,7 +50,7 @@ bool KVT_DiningScene::init() {
     layTable();
     observers().observe(notification::kCloseBuyFoodScene, [this] { onCloseBuyFoodsLayer(); });
     addPotionAndFoodMenu();
-    GameSharedService::getGameInstance()->screenshotLayers = {backgroundLayer_, princessLayer_, deskLayer_};
+    gameShared().screenshotLayers = {backgroundLayer_, princessLayer_, deskLayer_};
     countVisit();
     return true;
 }
@@ -94,8 +94,7 @@ void KVT_DiningScene::showFingerTip() {
     const Vec2 start = placeSetting() + Vec2{fingerTip_->getWidth() * 0.4f, 0};
     fingerTip_->setPosition(start);
     fingerTip_->setScale(0.7f);
-    fingerTip_->runAction(forever(sequence(rotateBy(0.2f, -15), wait(1), rotateTo(0.05f, 0),
-                                           moveTo(0.5f, {start.x, 430}), moveTo(0.2f, start))));
+    fingerTip_->runAction(forever(sequence(fingerTap(), moveTo(0.5f, {start.x, 430}), moveTo(0.2f, start))));
 }
 
 void KVT_DiningScene::offerPotion(bool fromDrag) {
@@ -105,5 +104,5 @@ void KVT_DiningScene::offerPotion(bool fromDrag) {
 }
 
 void KVT_DiningScene::onPurchasePotionSucceeded(bool) {
-    GameDataService::getGameInstance()->resetFanLiang();
+    gameData().resetFanLiang();
 }

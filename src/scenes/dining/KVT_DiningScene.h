@@ -60,7 +60,7 @@ private:
     void updateArrows();
     void hideArrows();
     void menuNextOrUpFoodItemCallback(const engine::MenuItem* arrow);
-    /// Brings in the next plate (1) or the previous one (-1), then rebuilds. Leaves `centreIndex_` alone.
+    /// Brings in the next plate (1) or the previous one (-1), then rebuilds. Leaves `centerIndex_` alone.
     void slideRow(int towards);
     void changeFoodNaviMenuStatus();
     void updatePlatesAfterMeal(int foodId);
@@ -94,7 +94,7 @@ private:
     std::vector<engine::Ref<FoodPlate>> plates_;
     engine::Ref<engine::Sprite> emptyPlate_;
     engine::Ref<engine::MenuItem> prevFoodItem_, nextFoodItem_;
-    int centreIndex_ = 0;
+    int centerIndex_ = 0;
     int currentFoodId_ = 0;
     /// False while the row slides or a food travels back to its plate.
     bool foodNaviEnabled_ = true;

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -17,12 +16,6 @@ constexpr int kLastFoodType = 5;
 constexpr int kFirstTippedDrink = 11;
 constexpr int kLastTippedDrink = 14;
 
-const KVT_HavefoodInfo* findOwnedFood(int foodId) {
-    const auto& foods = GameDataService::getGameInstance()->getCurrentFoodsArry();
-    const auto found = std::ranges::find(foods, foodId, &KVT_HavefoodInfo::getFoodId);
-    return found == foods.end() ? nullptr : &*found;
-}
-
 bool isMealState(std::string_view state) {
     return state == "eat" || state == "drink";
 }
@@ -30,7 +23,7 @@ bool isMealState(std::string_view state) {
 }  // namespace
 
 void KVT_DiningScene::initMoveFood() {
-    const KVT_HavefoodInfo* food = findOwnedFood(currentFoodId_);
+    const KVT_HavefoodInfo* food = gameData().getOwnedFood(currentFoodId_);
     if (!food) return;
 
     if (moveFood_) {
@@ -72,12 +65,11 @@ void KVT_DiningScene::didEndMovingSprite(RVTouchableSprite*) {
 }
 
 void KVT_DiningScene::offerFood() {
-    const auto* game = GameDataService::getGameInstance();
     isOverHead_ = true;
     if (WZUtilities::doWithTiLiNotEnough()) {
         sendFoodBack();
-    } else if (isNearlyFull(game->getCurrentFanLiang(),
-                            game->getMaxFanLiangByLevelIndex(game->getCurrentLevel()))) {
+    } else if (isNearlyFull(gameData().getCurrentFanLiang(),
+                            gameData().getMaxFanLiangByLevelIndex(gameData().getCurrentLevel()))) {
         isOverHead_ = false;
         foodNaviEnabled_ = false;
         sendFoodBack();
@@ -143,14 +135,13 @@ void KVT_DiningScene::foodMoveBackDesk() {
 }
 
 void KVT_DiningScene::foodDining() {
-    auto* game = GameDataService::getGameInstance();
     const int foodId = currentFoodId_;
     isDining_ = true;
     moveFood_->setTouchEnabled(false);
 
     IncreaseStrength();
-    if (!isReplayingOlderLevel()) game->addFanLiangKaiXinDuByEatFood(foodId);
-    game->deduceOneFoodByfoodIndex(foodId);
+    if (!gameData().isReplayingOlderLevel()) gameData().addFanLiangKaiXinDuByEatFood(foodId);
+    gameData().deduceOneFoodByfoodIndex(foodId);
     updatePlatesAfterMeal(foodId);
     isDining_ = false;
 }
@@ -160,7 +151,7 @@ void KVT_DiningScene::IncreaseStrength() {
 }
 
 int KVT_DiningScene::getDiningFoodType(int foodId) {
-    const KVT_HavefoodInfo* food = findOwnedFood(foodId);
+    const KVT_HavefoodInfo* food = gameData().getOwnedFood(foodId);
     return food ? food->getFoodType() : 0;
 }
 

@@ -26,7 +26,7 @@ void KVT_DiningScene::addArrows() {
 }
 
 void KVT_DiningScene::updateFoods() {
-    const auto& foods = GameDataService::getGameInstance()->getCurrentFoodsArry();
+    const auto& foods = gameData().getCurrentFoodsArry();
     if (foods.empty()) {
         showEmptyPlate();
         return;
@@ -34,15 +34,15 @@ void KVT_DiningScene::updateFoods() {
     if (emptyPlate_) emptyPlate_->setVisible(false);
 
     // Newly bought kinds come last in the list, so the plates that exist keep their places.
-    int fromCentre = -centreIndex_;
+    int fromCenter = -centerIndex_;
     for (const KVT_HavefoodInfo& food : foods) {
         FoodPlate* plate = isContainsFoodSprite(food.getFoodId());
         if (!plate) {
             plate = plates_.emplace_back(deskLayer_->addChild(FoodPlate::create(food, menuFoodItemCallback)));
         }
         plate->initFoodsNumber(food.getFoodNum());
-        plate->setPosition(placeSetting() + Vec2{static_cast<float>(fromCentre) * plateStep(*plate), 0});
-        if (fromCentre++ == 0) currentFoodId_ = food.getFoodId();
+        plate->setPosition(placeSetting() + Vec2{static_cast<float>(fromCenter) * plateStep(*plate), 0});
+        if (fromCenter++ == 0) currentFoodId_ = food.getFoodId();
     }
 
     // Back from the shop in the middle of a meal: its end rebuilds the row again.
@@ -68,8 +68,8 @@ FoodPlate* KVT_DiningScene::isContainsFoodSprite(int foodId) const {
 }
 
 void KVT_DiningScene::updateArrows() {
-    prevFoodItem_->setVisible(centreIndex_ > 0);
-    nextFoodItem_->setVisible(centreIndex_ + 1 < std::ssize(plates_));
+    prevFoodItem_->setVisible(centerIndex_ > 0);
+    nextFoodItem_->setVisible(centerIndex_ + 1 < std::ssize(plates_));
 }
 
 void KVT_DiningScene::hideArrows() {
@@ -84,7 +84,7 @@ void KVT_DiningScene::menuNextOrUpFoodItemCallback(const MenuItem* arrow) {
 
     const int towards = arrow == nextFoodItem_ ? 1 : -1;
     slideRow(towards);
-    centreIndex_ += towards;
+    centerIndex_ += towards;
     hideArrows();
 }
 
@@ -102,7 +102,7 @@ void KVT_DiningScene::changeFoodNaviMenuStatus() {
 }
 
 void KVT_DiningScene::updatePlatesAfterMeal(int foodId) {
-    if (GameDataService::getGameInstance()->getFoodNumByfoodIndex(foodId) > 0) {
+    if (gameData().getFoodNumByfoodIndex(foodId) > 0) {
         changeFoodNaviMenuStatus();
         return;
     }
@@ -119,7 +119,7 @@ void KVT_DiningScene::updatePlatesAfterMeal(int foodId) {
     // The next plate inherits the emptied one's index; only the last has to fall back on the previous.
     const bool wasLast = emptied == plates_.back();
     slideRow(wasLast ? -1 : 1);
-    if (wasLast) --centreIndex_;
+    if (wasLast) --centerIndex_;
     std::erase(plates_, emptied);
     emptied->runAction(sequence(wait(kGlideSeconds), call([this, emptied] { delPlateFromDesk(emptied); })));
     updateArrows();
@@ -131,7 +131,7 @@ void KVT_DiningScene::menuPurchaseFoodsItemCallback() {
 }
 
 void KVT_DiningScene::onCloseBuyFoodsLayer() {
-    logLine("====Food ======= %zu", GameDataService::getGameInstance()->getCurrentFoodsArry().size());
+    logLine("====Food ======= %zu", gameData().getCurrentFoodsArry().size());
     princess_->changeStateWithCondition("cond_start_animation");
     updateFoods();
 }

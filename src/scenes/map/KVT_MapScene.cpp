@@ -9,7 +9,6 @@
 #include "core/GameSharedService.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/widgets/BitmapLabel.h"
 #include "kit/Screens.h"
 #include "kit/Stagecraft.h"
 #include "kit/WZBgLayer.h"
@@ -25,18 +24,16 @@ constexpr Vec2 kPathStart{425, 0};
 
 // A damaged save may hold any number for these two.
 int newestLevel() {
-    return std::clamp(GameDataService::getGameInstance()->getCurrentLevel(), 1, kLastLevel);
+    return std::clamp(gameData().getCurrentLevel(), 1, kLastLevel);
 }
 
 int markerLevel() {
-    return std::clamp(GameSharedService::getGameInstance()->getLevelHeadIn(), 0, kLastLevel);
+    return std::clamp(gameShared().getLevelHeadIn(), 0, kLastLevel);
 }
 
 // Which of the nine ages a level belongs to, counted from 1.
 int ageNumber(int level) {
-    return static_cast<int>(std::ranges::find(kDisplayAges, displayAgeOfLevel(level)) -
-                            kDisplayAges.begin()) +
-           1;
+    return displayAgeIndexOfLevel(level) + 1;
 }
 
 bool isMilestone(int level) {
@@ -52,12 +49,11 @@ std::string buttonPicture(int level, Look look) {
 }
 
 void addNumber(Node* button, int level, std::string_view font) {
-    auto* label = button->addChild(BitmapLabel::create(std::to_string(level), font), 1);
-    label->setPosition(0.5f * button->getWidth(), 0.55f * button->getHeight());
+    addLabel(button, std::to_string(level), font, pointIn(button, 0.5f, 0.55f), 1);
 }
 
 Scene* openCareRoom(int level) {
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(level);
+    gameShared().setCurrentPlayLevel(level);
     Scene* room = createCareRoomScene();
     director().replaceScene(room);
     return room;
@@ -77,7 +73,7 @@ Scene* KVT_MapScene::createScene() {
 bool KVT_MapScene::init() {
     if (!WZIAPScene::init()) return false;
     NQAD::showAD(false);
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(0);
+    gameShared().setCurrentPlayLevel(0);
 
     buttonLayer_ = Layer::create();
     mapLayer_ = Layer::create();
@@ -93,7 +89,7 @@ void KVT_MapScene::initScrollView() {
 
 void KVT_MapScene::initMapScrollView() {
     // At a level that does not exist the meters hold nothing, and she could never play or grow again.
-    GameDataService::getGameInstance()->setCurrentLevel(newestLevel());
+    gameData().setCurrentLevel(newestLevel());
 
     initScrollView();
     mapView_ =
@@ -167,7 +163,7 @@ void KVT_MapScene::jumpEndCallback() {
     NQAD::logFlurryEvent("CurrentLevel:" + WZUtilities::convertIntToString(level));
     if (markerLevel() >= level) return;
 
-    GameSharedService::getGameInstance()->setLevelHeadIn(level);
+    gameShared().setLevelHeadIn(level);
     loadCBSoon(openCareRoom(level));
 }
 
@@ -195,6 +191,5 @@ void KVT_MapScene::clickRightMenuScrollViewCallback() {
 }
 
 int KVT_MapScene::getFoodsTypeNum(int type) {
-    const auto& foods = GameDataService::getGameInstance()->getFoodsArray();
-    return static_cast<int>(std::ranges::count(foods, type, &KVT_foodInfo::getTypeId));
+    return gameData().countFoodsOfType(type);
 }

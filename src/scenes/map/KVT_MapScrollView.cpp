@@ -52,8 +52,8 @@ void KVT_MapScrollView::scrollToOpeningPoint() {
 
     const float height = toMapSpace(openAt_).y;
     const bool inBottomView = height - window < -120;
-    const float centred = std::max(window - mapHeight_, std::min(window / 2 - height, 0.0f));
-    startOpeningScroll(1, inBottomView ? 0 : centred);
+    const float centered = std::max(window - mapHeight_, std::min(window / 2 - height, 0.0f));
+    startOpeningScroll(1, inBottomView ? 0 : centered);
 }
 
 void KVT_MapScrollView::scrollViewAutoScrollByPoint(Vec2 point) {

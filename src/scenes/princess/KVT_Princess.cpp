@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/GameDataService.h"
-#include "core/GameSharedService.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -30,11 +29,6 @@ constexpr int kBlinkTimerTag = 0;
 constexpr float kShortestBlinkGap = 2;
 constexpr float kLongestBlinkGap = 5;
 
-bool playsNewestLevel() {
-    return GameSharedService::getGameInstance()->getCurrentPlayLevel() >=
-           GameDataService::getGameInstance()->getCurrentLevel();
-}
-
 }  // namespace
 
 KVT_Princess* KVT_Princess::createWithFile(std::string_view skeletonFile, std::string_view atlasFile,
@@ -52,7 +46,7 @@ KVT_Princess::KVT_Princess(std::string_view skeletonFile, std::string_view atlas
     : SkeletonNode(skeletonFile, atlasFile, scale), states_(std::move(states)) {}
 
 std::string KVT_Princess::getUnhappyAnimationName() {
-    const int age = GameDataService::getGameInstance()->getCurrentDisplayLevel(0);
+    const int age = gameData().getCurrentDisplayLevel(0);
     const bool isChildOrHoldsBaby = age <= 12 || age == 30;
     return isChildOrHoldsBaby ? "animation_cry" : "animation_angry";
 }
@@ -67,9 +61,9 @@ void KVT_Princess::changeStateWithCondition(std::string condition) {
     const bool toRest = target->name == kRestState;
     if (target->name == currentState_ && !toRest) return;
 
-    if (toRest && playsNewestLevel()) {
+    if (toRest && !gameData().isReplayingOlderLevel()) {
         // The rooms ask for rest every second, which must not restart what is already showing.
-        const bool unhappy = GameDataService::getGameInstance()->getCurrentKaiXinDu() <= 0;
+        const bool unhappy = gameData().getCurrentKaiXinDu() <= 0;
         const std::string animation = unhappy ? getUnhappyAnimationName() : target->animation;
         const std::string_view showing = currentAnimation(kBodyTrack);
         if (showing.empty() || showing != animation) play(*target, animation);

@@ -1,6 +1,5 @@
 #include "scenes/rooms/DayRoomScene.h"
 
-#include "core/GameSharedService.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -24,11 +23,6 @@ void DayRoomScene::upLevelSuccess() {
 
 void DayRoomScene::willChangeRoom() {
     audio::stopAllEffects();
-}
-
-bool DayRoomScene::isReplayingOlderLevel() {
-    return GameSharedService::getGameInstance()->getCurrentPlayLevel() <
-           GameDataService::getGameInstance()->getCurrentLevel();
 }
 
 void DayRoomScene::flyToken(Node* layer, Token token, float bottom, Vec2 worldTarget) {

@@ -22,8 +22,6 @@ protected:
     static bool isNearlyFull(float meter, int maximum) {
         return meter / static_cast<float>(maximum) * 100 >= 98;
     }
-    /// Nothing is earned while an older level is played.
-    static bool isReplayingOlderLevel();
 
     /// Sends a token from `bottom` in the middle of the layer to a point of the window.
     void flyToken(engine::Node* layer, Token token, float bottom, engine::Vec2 worldTarget);

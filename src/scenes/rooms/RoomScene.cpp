@@ -17,7 +17,7 @@ bool RoomScene::init() {
     if (!WZIAPScene::init()) return false;
     NQAD::showAD(true);
     winSize_ = windowSize();
-    const int playLevel = GameSharedService::getGameInstance()->getCurrentPlayLevel();
+    const int playLevel = gameShared().getCurrentPlayLevel();
     displayAge_ = displayAgeOfLevel(std::min(playLevel, kLastLevel));
     return true;
 }
@@ -59,7 +59,7 @@ void RoomScene::princessSpineEventListener(int track, const SkeletonEvent& event
 }
 
 void RoomScene::addTopBar(Scene* scene, int z) {
-    GameDataService::getGameInstance()->setCurrentTab(tab_);
+    gameData().setCurrentTab(tab_);
     topBar_ = scene->addChild(KVT_CommonTopBarLayer::create(this, true), z);
 }
 

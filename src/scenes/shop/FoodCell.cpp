@@ -5,7 +5,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Menu.h"
 #include "kit/Stagecraft.h"
 #include "scenes/shop/KVT_FoodsScrollView.h"
@@ -17,12 +16,6 @@ namespace {
 constexpr int kBadgeTag = 10;
 constexpr int kLockStarTag = 50;
 constexpr int kMostShown = 99;
-
-Label* addLabel(Node* parent, std::string_view text, std::string_view font, Vec2 position) {
-    auto* label = parent->addChild(BitmapLabel::create(text, font));
-    label->setPosition(position);
-    return label;
-}
 
 }  // namespace
 

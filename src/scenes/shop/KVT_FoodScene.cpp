@@ -34,7 +34,7 @@ constexpr Category kCategories[] = {
 };
 
 const KVT_foodInfo& foodInfo(int foodId) {
-    return *GameDataService::getGameInstance()->getFoodInfoByfoodIndex(foodId);
+    return *gameData().getFoodInfoByfoodIndex(foodId);
 }
 
 }  // namespace
@@ -59,14 +59,12 @@ bool KVT_FoodScene::init() {
 }
 
 bool KVT_FoodScene::ifFoodUnLocked(int foodId) {
-    const auto* game = GameDataService::getGameInstance();
-    return game->getCurrentLevel() >= foodInfo(foodId).getUnLockLevel() ||
-           game->getIfFoodUnlockByCoins(foodId);
+    return gameData().getCurrentLevel() >= foodInfo(foodId).getUnLockLevel() ||
+           gameData().getIfFoodUnlockByCoins(foodId);
 }
 
 int KVT_FoodScene::getFoodsTypeNum(int category) {
-    const auto& foods = GameDataService::getGameInstance()->getFoodsArray();
-    return static_cast<int>(std::ranges::count(foods, category, &KVT_foodInfo::getTypeId));
+    return gameData().countFoodsOfType(category);
 }
 
 void KVT_FoodScene::clearScreen() {
@@ -119,7 +117,7 @@ void KVT_FoodScene::initTopLayer(std::string_view title, MenuItem::Callback back
 
 Node* KVT_FoodScene::itemInScrollViewAtIndex(KVT_FoodsScrollView*, int index) {
     const int foodId = firstFoodId() + index;
-    const int owned = GameDataService::getGameInstance()->getFoodNumByfoodIndex(foodId);
+    const int owned = gameData().getFoodNumByfoodIndex(foodId);
     return cells_.emplace_back(
         FoodCell::create(foodInfo(foodId), owned, ifFoodUnLocked(foodId),
                          [this, foodId] { selectCellInScrollItemMenuCallFunc(foodId); }));
@@ -158,15 +156,14 @@ void KVT_FoodScene::selectCellInScrollItemMenuCallFunc(int foodId) {
 }
 
 void KVT_FoodScene::buy(int foodId) {
-    auto* game = GameDataService::getGameInstance();
     const int price = foodInfo(foodId).getNeedCoins();
-    if (game->getCurrentCoins() < price) {
+    if (gameData().getCurrentCoins() < price) {
         openDialog(UI_NotEnoughDialog::create(true), kFrontDialogZ);
         return;
     }
-    game->addOneFoodByfoodIndex(foodId);
-    game->setCurrentCoins(game->getCurrentCoins() - price);
-    cellOf(foodId)->showOwned(game->getFoodNumByfoodIndex(foodId));
+    gameData().addOneFoodByfoodIndex(foodId);
+    gameData().spendCoins(price);
+    cellOf(foodId)->showOwned(gameData().getFoodNumByfoodIndex(foodId));
 }
 
 void KVT_FoodScene::offerUnlock(int foodId) {
@@ -176,7 +173,6 @@ void KVT_FoodScene::offerUnlock(int foodId) {
 }
 
 void KVT_FoodScene::onFoodPurchaseSucceeded(int foodId) {
-    auto* game = GameDataService::getGameInstance();
-    game->setCurrentCoins(game->getCurrentCoins() - foodInfo(foodId).getUnLockNowNeedCoins());
+    gameData().spendCoins(foodInfo(foodId).getUnLockNowNeedCoins());
     cellOf(foodId)->unlock();
 }

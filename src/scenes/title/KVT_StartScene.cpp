@@ -33,8 +33,8 @@ Scene* KVT_StartScene::scene() {
 bool KVT_StartScene::init() {
     if (!WZIAPScene::init()) return false;
     NQAD::showAD(false);
-    GameDataService::getGameInstance()->setIfSleepState(false);
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(0);
+    gameData().setIfSleepState(false);
+    gameShared().setCurrentPlayLevel(0);
 
     winSize_ = windowSize();
     for (auto* layer : {&titleLayer_, &musicLayer_, &hiddenLayer_, &promotionLayer_, &moreGamesLayer_}) {
@@ -63,21 +63,21 @@ void KVT_StartScene::addPlayButton() {
     const auto across = [this](double fraction) {
         return Vec2{static_cast<float>(fraction * winSize_.width), static_cast<float>(0.4 * winSize_.height)};
     };
-    addButton(
-        titleLayer_, "kvt_ui_start_1.png", "kvt_ui_start_2.png", across(1.2), [this] { toStart(); }, 2)
+    const auto start = [this] { toStart(); };
+    addButton(titleLayer_, "kvt_ui_start_1.png", "kvt_ui_start_2.png", across(1.2), start, 2)
         ->runAction(sequence(wait(0.3f), moveTo(0.5f, across(0.72))));
 }
 
 void KVT_StartScene::addMusicSwitch() {
-    musicSwitch_ = addButton(
-        musicLayer_, "", "", {}, [this] { toMusic(); }, 3);
+    const auto toggle = [this] { toMusic(); };
+    musicSwitch_ = addButton(musicLayer_, "", "", {}, toggle, 3);
     showMusicState();
     musicSwitch_->setPosition(winSize_.width - 0.7f * musicSwitch_->getWidth(),
                               winSize_.height - 0.7f * musicSwitch_->getHeight());
 }
 
 void KVT_StartScene::showMusicState() {
-    const bool on = GameSharedService::getGameInstance()->getIsPlayMusic();
+    const bool on = gameShared().getIsPlayMusic();
     musicSwitch_->setNormalPicture(on ? "ui_music_1.png" : "ui_music_3.png");
     musicSwitch_->setSelectedPicture(on ? "ui_music_2.png" : "ui_music_4.png");
 }
@@ -129,9 +129,8 @@ void KVT_StartScene::toStart() {
 
 void KVT_StartScene::toMusic() {
     playButtonSound();
-    auto* shared = GameSharedService::getGameInstance();
-    shared->setIsPlayMusic(!shared->getIsPlayMusic());
-    if (shared->getIsPlayMusic()) {
+    gameShared().setIsPlayMusic(!gameShared().getIsPlayMusic());
+    if (gameShared().getIsPlayMusic()) {
         audio::playMusic(kGameMusic, true);
     } else {
         audio::stopMusic();

@@ -33,12 +33,12 @@ void appearSlowly(Node* node) {
 Scene* MiniGameBoxScene::scene(int boxCount) {
     MiniGameBoxScene* layer = create();
     layer->InitBox(boxCount);
-    return sceneHolding(layer, 0);
+    return sceneHolding(layer);
 }
 
 bool MiniGameBoxScene::init() {
     NQAD::showAD(false);
-    panel_ = addPanel(addDimmedBackdrop(this), "boxBar.png");
+    panel_ = addPanel(addPopUpBackdrop(this), "boxBar.png");
     addCommonSprite(panel_, "choose.png", pointIn(panel_, 0.5f, 0.84f));
 
     MenuItem* done = addCommonButton(panel_, "done1.png", "done2.png", pointIn(panel_, 0.5f, 0.18f),

@@ -26,7 +26,7 @@ Scene* MiniGameLevel::scene() {
 bool MiniGameLevel::init() {
     NQAD::showAD(true);
     if (!MiniGameBaseLayer::init()) return false;
-    Sprite* panel = addPanel(addDimmedBackdrop(this), "tanchukuang1.png", 0.2f);
+    Sprite* panel = addPanel(addPopUpBackdrop(this), "tanchukuang1.png", 0.2f);
     addCommonSprite(panel, "lzi.png", pointIn(panel, 0.5f, 0.7f));
     addNumber(panel, "shuzi2-", neededLevel(globle_GameId), pointIn(panel, 0.64f, 0.39f));
     addCommonButton(panel, "mok1.png", "mok2.png", pointIn(panel, 0.5f, 0.2f),

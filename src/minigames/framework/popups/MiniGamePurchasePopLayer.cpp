@@ -1,6 +1,7 @@
 #include "minigames/framework/popups/MiniGamePurchasePopLayer.h"
 
 #include "core/Saving.h"
+#include "kit/Stagecraft.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGamePanel.h"
 #include "minigames/framework/MiniGamePopLayer.h"
@@ -30,7 +31,7 @@ bool MiniGamePurchasePopLayer::init() {
 
 void MiniGamePurchasePopLayer::initInfo() {
     popLayer_->setOpacity(255);
-    popLayer_->runAction(fadeTo(0.5f, 150));
+    popLayer_->runAction(fadeTo(0.5f, kDimmedOpacity));
     Sprite* panel = addPanel(popLayer_, "mb.png");
     addFigures(panel);
     addButtons(panel);
