@@ -54,8 +54,9 @@ void unpremultiply(std::vector<std::uint8_t>& pixels) {
     for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 4) {
         const unsigned alpha = pixel[3];
         if (alpha == 0 || alpha == 255) continue;
-        for (int channel = 0; channel < 3; ++channel)
+        for (int channel = 0; channel < 3; ++channel) {
             pixel[channel] = std::min(255u, pixel[channel] * 255 / alpha);
+        }
     }
 }
 

@@ -67,9 +67,10 @@ void ImageMenuItem::showState() {
     for (Sprite* image : {normalImage_.get(), selectedImage_.get(), disabledImage_.get()}) {
         if (image) image->setVisible(image == wanted);
     }
-    if (normalImage_ && selectedImage_)
+    if (normalImage_ && selectedImage_) {
         selectedImage_->setColor(selectedImage_->getTexture() == normalImage_->getTexture() ? kHeldShade
                                                                                             : kWhite);
+    }
 }
 
 bool ImageMenuItem::passesColorTo(const Node& child) const {

@@ -40,6 +40,6 @@ protected:
 
     std::int64_t now = 1'800'000'000;
     TempFolder content;
-    GameDataService& data = *GameDataService::getGameInstance();
-    GameSharedService& shared = *GameSharedService::getGameInstance();
+    GameDataService& data = gameData();
+    GameSharedService& shared = gameShared();
 };

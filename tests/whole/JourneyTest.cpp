@@ -49,8 +49,9 @@ void print(const Diary& diary) {
         std::printf("%5d %8.1f %6d %5d %6d %6d\n", level, minutes, meals, toys, plays, coins);
     }
     std::printf(" game    plays  minutes and coins a play\n");
-    for (int gameId = 0; const auto& [minutes, plays, coins] : diary.miniGames)
+    for (int gameId = 0; const auto& [minutes, plays, coins] : diary.miniGames) {
         std::printf("%5d %8d %8.1f %6.0f\n", ++gameId, plays, minutes / plays, 1.0 * coins / plays);
+    }
 }
 
 TEST(Journey, AChildTakesANewSaveToTheLastLevelAtAnEvenPace) {
@@ -83,8 +84,9 @@ class Penniless : public PlayTest, public WithParamInterface<int> {};
 TEST_P(Penniless, WithNoFoodAndNoEnergyASleepIsAllThatIsNeededToGoOn) {
     const int level = GetParam();
     seedPlayer(level, 0);
-    for (const char* meter : {savekey::kFanLiang, savekey::kKaiXinDu, savekey::kTiLi})
+    for (const char* meter : {savekey::kFanLiang, savekey::kKaiXinDu, savekey::kTiLi}) {
         store().setFloat(meter, 0);
+    }
     launch();
 
     Diary diary{.level = level};

@@ -72,8 +72,9 @@ protected:
         int worth = 0;
         for (const KVT_foodInfo& food : foods_) {
             worth += store().getInt(savekey::foodCount(food.getFoodId())) * food.getNeedCoins();
-            if (store().getBool(savekey::foodUnlocked(food.getFoodId())))
+            if (store().getBool(savekey::foodUnlocked(food.getFoodId()))) {
                 worth += food.getUnLockNowNeedCoins();
+            }
         }
         return worth;
     }

@@ -26,12 +26,8 @@ constexpr std::array<std::string_view, 7> kExits{
 };
 constexpr int kMostTriesToLeave = 200;
 
-std::string pictureOf(const Node* node) {
-    return Playtest::factsOf(node).picture.value_or("");
-}
-
 std::ptrdiff_t rankAsExit(const Node* button) {
-    return std::ranges::find(kExits, pictureOf(button)) - kExits.begin();
+    return std::ranges::find(kExits, Playtest::pictureOf(button)) - kExits.begin();
 }
 
 bool isExit(const Node* button) {
@@ -132,9 +128,9 @@ Vec2 Monkey::onAButton() {
     if (buttons.empty()) return anywhere();
 
     const auto any = [&] { return buttons[below(static_cast<int>(buttons.size()))]; };
-    const Node* button =
-        std::ranges::min({any(), any()}, {}, [this](const Node* node) { return presses_[pictureOf(node)]; });
-    ++presses_[pictureOf(button)];
+    const Node* button = std::ranges::min(
+        {any(), any()}, {}, [this](const Node* node) { return presses_[Playtest::pictureOf(node)]; });
+    ++presses_[Playtest::pictureOf(button)];
     return Playtest::centerOf(button);
 }
 

@@ -56,8 +56,9 @@ protected:
     void TearDown() override {
         PlayTest::TearDown();
         std::printf("%d frames\n", monkey_.frames());
-        for (const auto& [screen, frames] : monkey_.screens())
+        for (const auto& [screen, frames] : monkey_.screens()) {
             std::printf("%8d %s\n", frames, screen.c_str());
+        }
     }
 
     const std::uint32_t seed_ = 100 * setting("MONKEY_SEED", 1) + GetParam();
@@ -65,7 +66,7 @@ protected:
 };
 
 void expectASoundState() {
-    const GameDataService& data = *GameDataService::getGameInstance();
+    const GameDataService& data = gameData();
     const int level = data.getCurrentLevel();
     const auto upTo = [](int most) { return testing::AllOf(testing::Ge(0), testing::Le(most)); };
 
@@ -75,8 +76,9 @@ void expectASoundState() {
     EXPECT_THAT(data.getCurrentFanLiang(), upTo(data.getMaxFanLiangByLevelIndex(level)));
     EXPECT_THAT(data.getCurrentKaiXinDu(), upTo(data.getMaxKaiXinDuByLevelIndex(level)));
     EXPECT_THAT(data.getCurrentTiLi(), upTo(data.getMaxTiLiByLevelIndex(level)));
-    for (const KVT_foodInfo& food : data.getFoodsArray())
+    for (const KVT_foodInfo& food : data.getFoodsArray()) {
         EXPECT_GE(store().getInt(savekey::foodCount(food.getFoodId())), 0);
+    }
     // A room, the hub, a game and its pause screen.
     EXPECT_LE(director().getSceneCount(), 4);
 }

@@ -36,7 +36,7 @@ Rig::~Rig() {
 }
 
 void Rig::selectLevel(int level) {
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(level);
+    gameShared().setCurrentPlayLevel(level);
 }
 
 void Rig::show(const Screen& screen) {

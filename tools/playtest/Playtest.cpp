@@ -26,8 +26,9 @@ std::filesystem::path makeTemporaryFolder() {
             std::filesystem::temp_directory_path() / ("princess-care-playtest-" + std::to_string(number));
         std::error_code error;
         if (std::filesystem::create_directory(folder, error)) return folder;
-        if (error && error != std::errc::file_exists)
+        if (error && error != std::errc::file_exists) {
             throw std::runtime_error("cannot make " + folder.string());
+        }
     }
 }
 
@@ -69,8 +70,9 @@ Playtest::~Playtest() {
 }
 
 void Playtest::seedPlayer(int level, int coins) {
-    for (const char* key : {"CURRENT_LEVEL", "LEVEL_CURRENT_PLAY", "LEVEL_INDEX_HEAD_IN"})
+    for (const char* key : {"CURRENT_LEVEL", "LEVEL_CURRENT_PLAY", "LEVEL_INDEX_HEAD_IN"}) {
         store().setInt(key, level);
+    }
     for (const char* key :
          {"CONSUME_FANLIANG_PRE_SAVE_TIME", "CONSUME_KAIXINDU_PRE_SAVE_TIME", "CONSUME_TILI_PRE_SAVE_TIME"}) {
         store().setInt(key, static_cast<int>(wallClockSeconds()));
@@ -171,8 +173,9 @@ void Playtest::drag(Vec2 from, Vec2 to, int moves) {
 }
 
 void Playtest::dragOn(Vec2 from, Vec2 to, int moves) {
-    for (int i = 1; i <= moves; ++i)
+    for (int i = 1; i <= moves; ++i) {
         move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
+    }
     up(to);
 }
 
@@ -194,8 +197,9 @@ void Playtest::foreground() {
 }
 
 void Playtest::native(std::string_view name, const std::string& argument) {
-    if (!PubShareService::call(name, argument))
+    if (!PubShareService::call(name, argument)) {
         throw std::runtime_error("no native method is called " + std::string(name));
+    }
     store().commit();
 }
 
@@ -219,8 +223,7 @@ std::vector<Node*> Playtest::findAll(std::string_view picture) const {
 
 std::vector<Node*> Playtest::findByPrefix(std::string_view prefix) const {
     std::vector<Node*> nodes = shownNodes();
-    std::erase_if(nodes,
-                  [&](const Node* node) { return !factsOf(node).picture.value_or("").starts_with(prefix); });
+    std::erase_if(nodes, [&](const Node* node) { return !pictureOf(node).starts_with(prefix); });
     return nodes;
 }
 
@@ -232,8 +235,9 @@ Node* Playtest::find(std::string_view picture) const {
 std::vector<std::string> Playtest::texts() const {
     std::vector<std::string> texts;
     for (const Node* node : shownNodes()) {
-        if (auto text = factsOf(node).text; text && !dynamic_cast<const MenuItem*>(node))
+        if (auto text = factsOf(node).text; text && !dynamic_cast<const MenuItem*>(node)) {
             texts.push_back(*text);
+        }
     }
     return texts;
 }
@@ -242,8 +246,9 @@ std::vector<int> Playtest::numbersIn(const Node* root) {
     if (!root) throw std::runtime_error("that is not on screen");
     std::vector<int> numbers;
     if (const auto text = factsOf(root).text) numbers.push_back(std::stoi(*text));
-    for (const Node* child : root->children())
+    for (const Node* child : root->children()) {
         std::ranges::copy(numbersIn(child), std::back_inserter(numbers));
+    }
     return numbers;
 }
 

@@ -106,6 +106,8 @@ public:
     /// The numbers that `root` and the labels below it show, in drawing order.
     static std::vector<int> numbersIn(const engine::Node* root);
     static engine::NodeFacts factsOf(const engine::Node* node);
+    /// Empty for a node that shows none.
+    static std::string pictureOf(const engine::Node* node) { return factsOf(node).picture.value_or(""); }
     /// The class name without its namespace.
     static std::string typeOf(const engine::Node* node);
 

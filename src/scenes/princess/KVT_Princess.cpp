@@ -79,8 +79,9 @@ void KVT_Princess::changeStateWithCondition(std::string condition) {
 void KVT_Princess::play(const PrincessState& state, const std::string& animation) {
     pendingStates_ = {state.name};
     // A condition can arrive in the middle of any movement.
-    if (const std::string_view showing = currentAnimation(state.track); !showing.empty())
+    if (const std::string_view showing = currentAnimation(state.track); !showing.empty()) {
         setMix(showing, animation, kCrossFadeSeconds);
+    }
     setAnimation(state.track, animation, state.loop);
 }
 

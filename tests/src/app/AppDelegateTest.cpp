@@ -12,10 +12,6 @@ namespace {
 
 using LifeCycle = PlayTest;
 
-GameDataService& data() {
-    return *GameDataService::getGameInstance();
-}
-
 TEST(DesignSize, GrowsToTheShapeOfTheFrame) {
     const std::pair<Size, Size> cases[] = {
         {{1080, 1920}, {640, 1137.7778f}},
@@ -31,9 +27,9 @@ TEST_F(LifeCycle, ANewPlayerStartsWithMusicCoinsAndSixDrinks) {
     launch();
     EXPECT_EQ(windowSize(), (Size{720, 960}));
     EXPECT_EQ(kMiniGameSizeDevice, windowSize());
-    EXPECT_EQ(data().getCurrentCoins(), 500);
-    EXPECT_EQ(data().getFoodNumByfoodIndex(11), 3);
-    EXPECT_EQ(data().getFoodNumByfoodIndex(12), 3);
+    EXPECT_EQ(gameData().getCurrentCoins(), 500);
+    EXPECT_EQ(gameData().getFoodNumByfoodIndex(11), 3);
+    EXPECT_EQ(gameData().getFoodNumByfoodIndex(12), 3);
     EXPECT_THAT(eventNames(EventKind::Music), Contains("game.mp3"));
     EXPECT_EQ(eventNames(EventKind::Java).front(), "loadAD");
     EXPECT_THAT(eventNames(EventKind::Java), Contains("cancelIssuedNotification").Times(28));
@@ -43,32 +39,32 @@ TEST_F(LifeCycle, ANewPlayerStartsWithMusicCoinsAndSixDrinks) {
 TEST_F(LifeCycle, TheGiftNeverLowersTheBalance) {
     store().setInt("My_Coins", 3500);
     launch();
-    EXPECT_EQ(data().getCurrentCoins(), 3500);
+    EXPECT_EQ(gameData().getCurrentCoins(), 3500);
 }
 
 TEST_F(LifeCycle, ThereIsNoGiftOnceTheMeterClocksRun) {
-    data().startMeterClocks();
+    gameData().startMeterClocks();
     launch();
-    EXPECT_EQ(data().getCurrentCoins(), 0);
-    EXPECT_THAT(data().getCurrentFoodsArry(), IsEmpty());
+    EXPECT_EQ(gameData().getCurrentCoins(), 0);
+    EXPECT_THAT(gameData().getCurrentFoodsArry(), IsEmpty());
 }
 
 TEST_F(LifeCycle, WhatWasStillOwedWhenTheGameEndedIsGivenOnceAtTheNextStart) {
     seedPlayer(1, 40);
-    data().fillTiliFullByTiLiYaoPian();
-    data().resetFanLiang();
-    data().setCurrentMiniGameGetCoins(210);
+    gameData().fillTiliFullByTiLiYaoPian();
+    gameData().resetFanLiang();
+    gameData().setCurrentMiniGameGetCoins(210);
     launch();
-    EXPECT_EQ(data().getCurrentTiLi(), data().getMaxTiLiByLevelIndex(1) - 210 / 5);
-    EXPECT_EQ(data().getCurrentFanLiang(), 0);
-    EXPECT_EQ(data().getCurrentCoins(), 250);
-    EXPECT_EQ(data().getCurrentJingYan(), 210);
+    EXPECT_EQ(gameData().getCurrentTiLi(), gameData().getMaxTiLiByLevelIndex(1) - 210 / 5);
+    EXPECT_EQ(gameData().getCurrentFanLiang(), 0);
+    EXPECT_EQ(gameData().getCurrentCoins(), 250);
+    EXPECT_EQ(gameData().getCurrentJingYan(), 210);
 
-    data().setCurrentFanLiang(30);
-    data().settleDebts();
-    EXPECT_EQ(data().getCurrentTiLi(), data().getMaxTiLiByLevelIndex(1) - 210 / 5);
-    EXPECT_EQ(data().getCurrentFanLiang(), 30);
-    EXPECT_EQ(data().getCurrentCoins(), 250);
+    gameData().setCurrentFanLiang(30);
+    gameData().settleDebts();
+    EXPECT_EQ(gameData().getCurrentTiLi(), gameData().getMaxTiLiByLevelIndex(1) - 210 / 5);
+    EXPECT_EQ(gameData().getCurrentFanLiang(), 30);
+    EXPECT_EQ(gameData().getCurrentCoins(), 250);
 }
 
 TEST_F(LifeCycle, RemindersLastForTheAbsenceAndALongOneCountsAsAnOffer) {

@@ -19,7 +19,7 @@ protected:
         launch();
     }
 
-    static int coins() { return GameDataService::getGameInstance()->getCurrentCoins(); }
+    static int coins() { return gameData().getCurrentCoins(); }
 };
 
 TEST_F(NativeCallbacks, OnlyAKnownPackIsCreditedButEveryReportReachesTheCurrentScene) {

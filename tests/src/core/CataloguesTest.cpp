@@ -13,7 +13,7 @@ class Catalogues : public PlayTest {
 protected:
     Catalogues() { launch(); }
 
-    const GameDataService& data = *GameDataService::getGameInstance();
+    const GameDataService& data = gameData();
 };
 
 TEST_F(Catalogues, EveryFoodCanBeFoundAndShown) {

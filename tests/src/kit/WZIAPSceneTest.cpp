@@ -31,8 +31,8 @@ TEST_F(SceneBase, IsCurrentAgainWhenTheSceneAboveItHasGone) {
 }
 
 TEST_F(SceneBase, WithoutEnergyTheMiniGamesOpenOnlyAtAnOlderLevel) {
-    GameDataService::getGameInstance()->setCurrentLevel(2);
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(2);
+    gameData().setCurrentLevel(2);
+    gameShared().setCurrentPlayLevel(2);
     room->addMiniGameButton(room)->setPosition(100, 100);
     stepSeconds(0.5);
 
@@ -42,7 +42,7 @@ TEST_F(SceneBase, WithoutEnergyTheMiniGamesOpenOnlyAtAnOlderLevel) {
     ASSERT_EQ(dialog->getLocalZOrder(), 140);
 
     dialog->removeFromParent();
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(1);
+    gameShared().setCurrentPlayLevel(1);
     tap({100, 100});
     EXPECT_EQ(director().getSceneCount(), 2);
 }

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(PauseMenu, SharesAPictureOfTheRoomWithoutItself) {
     constexpr Color kWall{10, 200, 90};
-    GameSharedService::getGameInstance()->screenshotLayers = {room->addChild(ColorLayer::create(kWall, 255))};
+    gameShared().screenshotLayers = {room->addChild(ColorLayer::create(kWall, 255))};
     takeEvents();
     tap("ui_tk_share_1.png");
 

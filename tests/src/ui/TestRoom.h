@@ -34,7 +34,7 @@ protected:
     void levelUpSucceeded() override { calls.push_back("level " + std::to_string(data.getCurrentLevel())); }
     void afterDataRefresh() override { ++refreshes; }
 
-    GameDataService& data = *GameDataService::getGameInstance();
+    GameDataService& data = gameData();
     engine::Ref<engine::Scene> room;
     std::vector<std::string> calls;
     int refreshes = 0;

@@ -22,7 +22,7 @@ public:
 
     /// Taps a card, and returns its face as soon as that shows.
     std::string turn(const engine::Node* card) {
-        const auto picture = [card] { return Playtest::factsOf(card).picture.value(); };
+        const auto picture = [card] { return Playtest::pictureOf(card); };
         game_.tap(Playtest::centerOf(card));
         if (!game_.stepUntil([&] { return picture() != kBack; })) throw std::runtime_error("it did not turn");
         return seen_[card] = picture();

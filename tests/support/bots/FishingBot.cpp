@@ -15,7 +15,7 @@ constexpr float kCastSpeed = 6;
 
 bool isWorthCatching(const Node* node) {
     static const std::string kWorthy[]{path("y"), path("beike2"), path("beike3")};
-    const std::string picture = Playtest::factsOf(node).picture.value_or("");
+    const std::string picture = Playtest::pictureOf(node);
     return std::ranges::any_of(kWorthy, [&](const std::string& name) { return picture.starts_with(name); });
 }
 

@@ -33,7 +33,7 @@ void JumperBot::operator()() {
     float scrolled = 0;
     std::vector<Vec2> sweets;
     for (const Node* node : game_.shownNodes()) {
-        const std::string picture = Playtest::factsOf(node).picture.value_or("");
+        const std::string picture = Playtest::pictureOf(node);
         const Rect box = node->getWorldBoundingBox();
         if (picture == "MiniGames/Jump/bj1.png") {
             scrolled = -4 * box.y;

@@ -23,16 +23,13 @@ public:
     engine::Node* picture(Kind kind) const {
         const std::vector<engine::Node*> pictures = grid();
         for (engine::Node* candidate : pictures) {
-            const bool isAlone = std::ranges::count(pictures, fileOf(candidate), fileOf) == 1;
+            const bool isAlone =
+                std::ranges::count(pictures, Playtest::pictureOf(candidate), Playtest::pictureOf) == 1;
             if (isAlone == (kind == Kind::Odd)) return candidate;
         }
         throw std::runtime_error("the grid has no such picture");
     }
 
 private:
-    static std::string fileOf(const engine::Node* node) {
-        return Playtest::factsOf(node).picture.value_or("");
-    }
-
     Playtest& game_;
 };

@@ -19,7 +19,6 @@ constexpr int kInGame = 3;  // scenes on the stack: room, hub, game
 /// The course of a play, tried on the ladder climb.
 class MiniGamePlayTest : public MiniGameTest {
 protected:
-    static GameDataService& data() { return *GameDataService::getGameInstance(); }
     MiniGamePlayLayer* game() const { return find<MiniGamePlayLayer>(); }
 
     void startPlaying() {
@@ -37,7 +36,7 @@ protected:
     void seedShortOfLevelUp(int points) {
         seedPlayer(5);
         openHub(createCareRoomScene);
-        store().setInt("CURRENT_JINGYAN", data().getLevelUpJingYanByLevelIndex(5) - points);
+        store().setInt("CURRENT_JINGYAN", gameData().getLevelUpJingYanByLevelIndex(5) - points);
     }
 
     long ticks() const {
@@ -107,7 +106,7 @@ TEST_F(MiniGamePlayTest, RestartFromPauseBeginsAnewEvenAsACloseFallsDue) {
     stepSeconds(1);
     EXPECT_TRUE(find<MiniGameCountDownLayer>());
     EXPECT_EQ(director().getSceneCount(), kInGame);
-    EXPECT_EQ(data().getCurrentCoins(), 500);
+    EXPECT_EQ(gameData().getCurrentCoins(), 500);
 }
 
 TEST_F(MiniGamePlayTest, QuitFromPauseLeadsToTheHubAndPaysNothing) {
@@ -117,7 +116,7 @@ TEST_F(MiniGamePlayTest, QuitFromPauseLeadsToTheHubAndPaysNothing) {
     press("quit1.png");
     EXPECT_TRUE(find<MiniGameMainPage>());
     EXPECT_EQ(director().getSceneCount(), kInGame - 1);
-    EXPECT_EQ(data().getCurrentCoins(), 500);
+    EXPECT_EQ(gameData().getCurrentCoins(), 500);
 }
 
 TEST_F(MiniGamePlayTest, TheInterstitialFollowsGameOverUnlessItIsClosedFirst) {
@@ -134,13 +133,13 @@ TEST_F(MiniGamePlayTest, TheInterstitialFollowsGameOverUnlessItIsClosedFirst) {
 
 TEST_F(MiniGamePlayTest, RestartFromTheResultPaysAndKeepsTheBestScore) {
     seedShortOfLevelUp(26);
-    const int experience = data().getCurrentJingYan();
+    const int experience = gameData().getCurrentJingYan();
     endWith(60);
     EXPECT_THAT(showResult(), FieldsAre(60, 60, 25, 25));
     press("re1.png");
     EXPECT_EQ(director().getSceneCount(), kInGame);
     EXPECT_EQ(savedInt("My_Coins"), 525);
-    EXPECT_EQ(data().getCurrentJingYan(), experience + 25);
+    EXPECT_EQ(gameData().getCurrentJingYan(), experience + 25);
 
     passStartOverlay();
     game()->setScore(-2);
@@ -170,12 +169,12 @@ TEST_F(MiniGamePlayTest, QuitFromTheResultPaysOnceAfterHalfASecond) {
 TEST_F(MiniGamePlayTest, AnOlderLevelPaysCoinsButNoHappiness) {
     seedShortOfLevelUp(1);
     store().setInt("LEVEL_CURRENT_PLAY", 2);
-    const int experience = data().getCurrentJingYan();
+    const int experience = gameData().getCurrentJingYan();
     endWith(60);
     EXPECT_THAT(showResult(), FieldsAre(60, 60, 25, 0));
     press("re1.png");
-    EXPECT_EQ(data().getCurrentCoins(), 525);
-    EXPECT_EQ(data().getCurrentJingYan(), experience);
+    EXPECT_EQ(gameData().getCurrentCoins(), 525);
+    EXPECT_EQ(gameData().getCurrentJingYan(), experience);
 }
 
 TEST_F(MiniGamePlayTest, CoinsThatCompleteTheLevelArePaidInTheCareRoom) {
@@ -185,11 +184,11 @@ TEST_F(MiniGamePlayTest, CoinsThatCompleteTheLevelArePaidInTheCareRoom) {
     EXPECT_FALSE(shows("MiniGames/UICommon/re1.png"));
     press("quit1.png");
     EXPECT_EQ(director().getSceneCount(), 1);
-    EXPECT_EQ(data().getCurrentCoins(), 500);
+    EXPECT_EQ(gameData().getCurrentCoins(), 500);
 
     stepSeconds(0.3);
-    EXPECT_EQ(data().getCurrentCoins(), 525);
-    EXPECT_EQ(data().getCurrentLevel(), 6);
+    EXPECT_EQ(gameData().getCurrentCoins(), 525);
+    EXPECT_EQ(gameData().getCurrentLevel(), 6);
 }
 
 TEST_F(MiniGamePlayTest, TheLastLevelIsNeverCompleted) {

@@ -22,19 +22,17 @@ protected:
     }
 
     void reenterWithEnergy(float percent) {
-        game.setCurrentTiLi(mostEnergy() * percent / 100);
+        gameData().setCurrentTiLi(mostEnergy() * percent / 100);
         open(createBedroomScene);
     }
 
     float mostEnergy() const {
-        return static_cast<float>(game.getMaxTiLiByLevelIndex(game.getCurrentLevel()));
+        return static_cast<float>(gameData().getMaxTiLiByLevelIndex(gameData().getCurrentLevel()));
     }
     std::string herState() const { return find<KVT_Princess>()->getCurrentState(); }
     bool sheComesTo(std::string_view state) {
         return stepUntil([&] { return herState() == state; });
     }
-
-    GameDataService& game = *GameDataService::getGameInstance();
 };
 
 TEST_F(Bedroom, SheSleepsInTheDarkAndWakesInTheLightAtEveryAge) {
@@ -57,10 +55,10 @@ TEST_F(Bedroom, SheSleepsInTheDarkAndWakesInTheLightAtEveryAge) {
 TEST_F(Bedroom, EnergyRisesOnlyWhileTheLightIsOff) {
     enter(4);
     const auto percentGainedInTenMinutes = [&] {
-        const float before = game.getCurrentTiLi();
+        const float before = gameData().getCurrentTiLi();
         shiftClock(599);
         stepSeconds(1);
-        return (game.getCurrentTiLi() - before) / mostEnergy() * 100;
+        return (gameData().getCurrentTiLi() - before) / mostEnergy() * 100;
     };
     tap(kLightButton);
     EXPECT_NEAR(percentGainedInTenMinutes(), 10, 0.1);
@@ -89,25 +87,25 @@ TEST_F(Bedroom, ATabletFillsHerEnergyFor300Coins) {
     stepSeconds(0.5);
     tap("kvt_ui_get_1.png");
     stepSeconds(3);
-    EXPECT_EQ(game.getCurrentCoins(), 200);
-    EXPECT_NEAR(game.getCurrentTiLi(), mostEnergy(), 0.1);
+    EXPECT_EQ(gameData().getCurrentCoins(), 200);
+    EXPECT_NEAR(gameData().getCurrentTiLi(), mostEnergy(), 0.1);
     EXPECT_FALSE(shows(kFinger));
 }
 
 TEST_F(Bedroom, TheBabyCriesWhileHappinessIsEmpty) {
     enter(30);
-    game.setCurrentKaiXinDu(0);
+    gameData().setCurrentKaiXinDu(0);
     EXPECT_TRUE(sheComesTo("thirty_sleepcry"));
-    game.setCurrentKaiXinDu(50);
+    gameData().setCurrentKaiXinDu(50);
     EXPECT_TRUE(sheComesTo("thirty_sleep"));
 }
 
 TEST_F(Bedroom, ALevelGainedHereShowsABannerAndSheStays) {
     enter(4);
-    game.addJingYan(game.getLevelUpJingYanByLevelIndex(4));
+    gameData().addJingYan(gameData().getLevelUpJingYanByLevelIndex(4));
     ASSERT_TRUE(stepUntil([&] { return find<UI_SimpleLevelUpDialog>() != nullptr; }));
     stepSeconds(3);
-    EXPECT_EQ(game.getCurrentLevel(), 5);
+    EXPECT_EQ(gameData().getCurrentLevel(), 5);
     EXPECT_FALSE(find<UI_SimpleLevelUpDialog>());
     EXPECT_TRUE(find<KVT_SleepScene>());
 }
@@ -118,7 +116,7 @@ TEST_F(Bedroom, LeavingThroughTheMapWithTheLightOffDoesNotLetHerPlayAsleep) {
     open(createMapScene);
     stepSeconds(1.1);
     tap("map_any_1.png");
-    EXPECT_FALSE(game.getIfSleepState());
+    EXPECT_FALSE(gameData().getIfSleepState());
 }
 
 }  // namespace

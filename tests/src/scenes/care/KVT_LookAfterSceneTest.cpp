@@ -55,10 +55,8 @@ protected:
     }
 
     float maxHappiness() const {
-        return static_cast<float>(game.getMaxKaiXinDuByLevelIndex(game.getCurrentLevel()));
+        return static_cast<float>(gameData().getMaxKaiXinDuByLevelIndex(gameData().getCurrentLevel()));
     }
-
-    GameDataService& game = *GameDataService::getGameInstance();
 };
 
 class EveryTool : public CareRoom, public testing::WithParamInterface<std::size_t> {};
@@ -72,8 +70,8 @@ TEST_P(EveryTool, IsTakenWhereItsArrowPointsAndCreditedBackOnTheDesk) {
 
     for (const float happiness : {10.0f, 0.0f}) {
         SCOPED_TRACE(happiness > 0 ? "content" : "unhappy");
-        game.setCurrentKaiXinDu(happiness);
-        game.setCurrentJingYan(0);
+        gameData().setCurrentKaiXinDu(happiness);
+        gameData().setCurrentJingYan(0);
         stepSeconds(1.5);
 
         const Vec2 grabbed = centerOf(tool);
@@ -87,10 +85,10 @@ TEST_P(EveryTool, IsTakenWhereItsArrowPointsAndCreditedBackOnTheDesk) {
         ASSERT_EQ(find<KVT_Princess>()->getCurrentState(), row.state);
         EXPECT_FALSE(tool->isVisible());
         EXPECT_FALSE(shows(kArrow));
-        EXPECT_EQ(game.getCurrentJingYan(), 0);
+        EXPECT_EQ(gameData().getCurrentJingYan(), 0);
 
-        ASSERT_TRUE(stepUntil([&] { return game.getCurrentJingYan() > 0; }));
-        EXPECT_EQ(game.getCurrentJingYan(), 20);
+        ASSERT_TRUE(stepUntil([&] { return gameData().getCurrentJingYan() > 0; }));
+        EXPECT_EQ(gameData().getCurrentJingYan(), 20);
         EXPECT_TRUE(tool->isVisible());
         EXPECT_EQ(tool->getPosition(), home);
     }
@@ -115,7 +113,7 @@ TEST_F(CareRoom, AMissedToolGoesBackIntoItsBoxWithoutCredit) {
     EXPECT_EQ(puff->getPosition(), home);
     EXPECT_EQ(puff->getOpacity(), 0);
     EXPECT_TRUE(shows("zg_xzl_powder_1.png"));
-    EXPECT_EQ(game.getCurrentJingYan(), 0);
+    EXPECT_EQ(gameData().getCurrentJingYan(), 0);
 }
 
 TEST_F(CareRoom, TheDeskWaitsWhileAToolIsInUse) {
@@ -125,7 +123,7 @@ TEST_F(CareRoom, TheDeskWaitsWhileAToolIsInUse) {
     tap(kBalloon);
     EXPECT_FALSE(find<UI_UnlockToolDialog>());
 
-    ASSERT_TRUE(stepUntil([&] { return game.getCurrentJingYan() > 0; }));
+    ASSERT_TRUE(stepUntil([&] { return gameData().getCurrentJingYan() > 0; }));
     EXPECT_TRUE(canPickUp(kRattle));
     EXPECT_FALSE(canPickUp(kBalloon));
 }
@@ -141,29 +139,29 @@ TEST_F(CareRoom, AToolThatSheIgnoresGoesBackAndTheDeskStillWorks) {
 
     EXPECT_TRUE(rattle->isVisible());
     EXPECT_EQ(rattle->getPosition(), home);
-    EXPECT_EQ(game.getCurrentJingYan(), 0);
+    EXPECT_EQ(gameData().getCurrentJingYan(), 0);
     EXPECT_TRUE(canPickUp(kPacifier));
 }
 
 TEST_F(CareRoom, AHappyPrincessEarnsNothingAndTheFingerPointsToTheGames) {
     enterAt(3);
     EXPECT_FALSE(shows("ui_finger.png"));
-    game.setCurrentKaiXinDu(maxHappiness() * 0.97f);
+    gameData().setCurrentKaiXinDu(maxHappiness() * 0.97f);
     playWith("zg_xzl_ball.png");
-    EXPECT_EQ(game.getCurrentJingYan(), 20);
+    EXPECT_EQ(gameData().getCurrentJingYan(), 20);
 
     playWith("zg_xzl_ball.png");
-    EXPECT_EQ(game.getCurrentJingYan(), 20);
+    EXPECT_EQ(gameData().getCurrentJingYan(), 20);
     EXPECT_TRUE(shows("ui_finger.png"));
 
-    game.setCurrentTiLi(0);
+    gameData().setCurrentTiLi(0);
     stepSeconds(1);
     EXPECT_FALSE(shows("ui_finger.png"));
 }
 
 TEST_F(CareRoom, WithoutEnergyTheToolStaysOnTheDesk) {
     enterAt(1);
-    game.setCurrentTiLi(0);
+    gameData().setCurrentTiLi(0);
     Node* rattle = find(kRattle);
     const Vec2 home = rattle->getPosition();
 
@@ -177,13 +175,13 @@ TEST_F(CareRoom, WithoutEnergyTheToolStaysOnTheDesk) {
 TEST_F(CareRoom, AnOlderLevelNeedsNoEnergyAndEarnsNothing) {
     seedPlayer(12);
     launch();
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(1);
-    game.setCurrentTiLi(0);
+    gameShared().setCurrentPlayLevel(1);
+    gameData().setCurrentTiLi(0);
     enter();
 
     playWith(kRattle);
 
-    EXPECT_EQ(game.getCurrentJingYan(), 0);
+    EXPECT_EQ(gameData().getCurrentJingYan(), 0);
     EXPECT_FALSE(shows("ui_tbt_2.png"));
 }
 
@@ -197,7 +195,7 @@ TEST_F(CareRoom, ALockedToolCanBeBoughtForGood) {
     tap("ui_gmdj_1.png");
     stepSeconds(1);
 
-    EXPECT_EQ(game.getCurrentCoins(), 400);
+    EXPECT_EQ(gameData().getCurrentCoins(), 400);
     EXPECT_TRUE(store().getBool("unlock_feng"));
     EXPECT_EQ(findAll(kLockStar).size(), 1u);
     EXPECT_TRUE(canPickUp("zg_tool_powder.png"));
@@ -214,32 +212,34 @@ TEST_F(CareRoom, AToolFreedForItsLevelIsNeverOfferedForSale) {
 
 TEST_F(CareRoom, OnlyTheFirstVisitSetsTheMeters) {
     enter();
-    EXPECT_TRUE(game.isStartTimer());
-    EXPECT_EQ(game.getCurrentTiLi(), static_cast<float>(game.getMaxTiLiByLevelIndex(1)));
-    EXPECT_EQ(game.getCurrentFanLiang(), static_cast<float>(game.getMaxFanLiangByLevelIndex(1)) * 0.05f);
-    EXPECT_EQ(game.getCurrentKaiXinDu(), maxHappiness() * 0.05f);
+    EXPECT_TRUE(gameData().isStartTimer());
+    EXPECT_EQ(gameData().getCurrentTiLi(), static_cast<float>(gameData().getMaxTiLiByLevelIndex(1)));
+    EXPECT_EQ(gameData().getCurrentFanLiang(),
+              static_cast<float>(gameData().getMaxFanLiangByLevelIndex(1)) * 0.05f);
+    EXPECT_EQ(gameData().getCurrentKaiXinDu(), maxHappiness() * 0.05f);
 
-    game.setCurrentKaiXinDu(30);
+    gameData().setCurrentKaiXinDu(30);
     enter();
-    EXPECT_EQ(game.getCurrentKaiXinDu(), 30);
+    EXPECT_EQ(gameData().getCurrentKaiXinDu(), 30);
 }
 
 TEST_F(CareRoom, EnteringWakesHerAndKeepsTheEnergySheGained) {
     enterAt(1);
-    game.setCurrentTiLi(0);
-    game.setIfSleepState(true);
+    gameData().setCurrentTiLi(0);
+    gameData().setIfSleepState(true);
     shiftClock(600);
 
     enter();
 
-    EXPECT_FALSE(game.getIfSleepState());
-    EXPECT_NEAR(game.getCurrentTiLi() / static_cast<float>(game.getMaxTiLiByLevelIndex(1)), 0.1, 0.001);
+    EXPECT_FALSE(gameData().getIfSleepState());
+    EXPECT_NEAR(gameData().getCurrentTiLi() / static_cast<float>(gameData().getMaxTiLiByLevelIndex(1)), 0.1,
+                0.001);
 }
 
 TEST_F(CareRoom, SheGrowsOnceAtALevelThatBringsNoNewAge) {
     enterAt(4);
     const auto entersSmall = [&](int level) {
-        GameSharedService::getGameInstance()->setCurrentPlayLevel(level);
+        gameShared().setCurrentPlayLevel(level);
         enter();
         const float atFirst = find<KVT_Princess>()->getScaleX();
         stepSeconds(0.3);
@@ -264,11 +264,11 @@ TEST_F(CareRoom, TheCarWhirrsForAsLongAsItIsPlayedWith) {
 
 TEST_F(CareRoom, PlayThatCompletesTheLevelOpensTheLevelUpDialog) {
     enterAt(1);
-    game.setCurrentJingYan(game.getLevelUpJingYanByLevelIndex(1) - 1);
+    gameData().setCurrentJingYan(gameData().getLevelUpJingYanByLevelIndex(1) - 1);
 
     playWith(kPacifier);
 
-    EXPECT_EQ(game.getCurrentLevel(), 2);
+    EXPECT_EQ(gameData().getCurrentLevel(), 2);
     EXPECT_TRUE(find<UI_LevelUpDialog>());
 }
 

@@ -28,7 +28,7 @@ protected:
 
     KVT_Princess* princess() const { return find<KVT_Princess>(); }
     Node* draggable() const { return find<RVTouchableSprite>(); }
-    int count(int foodId) const { return game_->getFoodNumByfoodIndex(foodId); }
+    int count(int foodId) const { return gameData().getFoodNumByfoodIndex(foodId); }
 
     /// The food floats 100 points above the finger.
     void dragToHerMouth() {
@@ -53,7 +53,7 @@ protected:
 
     void visitShop(std::initializer_list<int> bought) {
         tap("kvt_ui_icon_4.png");
-        for (const int foodId : bought) game_->addOneFoodByfoodIndex(foodId);
+        for (const int foodId : bought) gameData().addOneFoodByfoodIndex(foodId);
         tap("ui_left_1.png");
     }
 
@@ -65,13 +65,12 @@ protected:
             if (std::abs(plate->getPositionX() - kPlate.x) > 400) continue;
             EXPECT_EQ(plate->getPosition(), kPlate);
             const bool empty = plate->getTag() == Node::kNoTag;
-            seen.push_back(empty ? "empty" : game_->getFoodInfoByfoodIndex(plate->getTag())->getFoodName());
+            seen.push_back(empty ? "empty"
+                                 : gameData().getFoodInfoByfoodIndex(plate->getTag())->getFoodName());
         }
         if (shows(kNext)) seen.push_back(">");
         return seen;
     }
-
-    GameDataService* game_ = GameDataService::getGameInstance();
 };
 
 class DiningRoomAtAge : public DiningRoom, public testing::WithParamInterface<int> {};
@@ -80,19 +79,19 @@ TEST_P(DiningRoomAtAge, SheDrinksAndEatsAndEachMealIsCreditedOnce) {
     enter(GetParam(), {{kMilk, 1}, {kApple, 2}});
 
     for (const auto& [foodId, state] : {std::pair{kMilk, "drink"}, {kApple, "eat"}}) {
-        const KVT_foodInfo& food = *game_->getFoodInfoByfoodIndex(foodId);
+        const KVT_foodInfo& food = *gameData().getFoodInfoByfoodIndex(foodId);
         const int owned = count(foodId);
-        const int experience = game_->getCurrentJingYan();
-        const float meter = game_->getCurrentFanLiang();
+        const int experience = gameData().getCurrentJingYan();
+        const float meter = gameData().getCurrentFanLiang();
 
         dragToHerMouth();
         EXPECT_EQ(princess()->getCurrentState(), state);
         waitUntilSheIsDone();
 
         EXPECT_EQ(count(foodId), owned - 1);
-        EXPECT_EQ(game_->getCurrentJingYan(),
+        EXPECT_EQ(gameData().getCurrentJingYan(),
                   experience + food.getSuppleFanLiang() + food.getSuppleKaiXinDu());
-        EXPECT_NEAR(game_->getCurrentFanLiang(), meter + food.getSuppleFanLiang(), 1);
+        EXPECT_NEAR(gameData().getCurrentFanLiang(), meter + food.getSuppleFanLiang(), 1);
         EXPECT_EQ(draggable()->getPosition(), kPlate);
         EXPECT_EQ(draggable()->getOpacity(), 0);
     }
@@ -135,8 +134,8 @@ TEST_F(DiningRoom, FeedingStaysPossibleWhenSheIgnoresAFood) {
 
 TEST_F(DiningRoom, NearlyFullSheRefusesUntilAPotionEmptiesTheMeter) {
     enter(6, {{kApple, 3}});
-    const auto maximum = static_cast<float>(game_->getMaxFanLiangByLevelIndex(6));
-    game_->setCurrentFanLiang(maximum * 0.979f);
+    const auto maximum = static_cast<float>(gameData().getMaxFanLiangByLevelIndex(6));
+    gameData().setCurrentFanLiang(maximum * 0.979f);
     feed();
     ASSERT_EQ(count(kApple), 2);
 
@@ -146,15 +145,15 @@ TEST_F(DiningRoom, NearlyFullSheRefusesUntilAPotionEmptiesTheMeter) {
 
     tap("kvt_ui_get_1.png");
     stepSeconds(1);
-    EXPECT_EQ(game_->getCurrentCoins(), 200);
-    EXPECT_EQ(game_->getCurrentFanLiang(), 0);
+    EXPECT_EQ(gameData().getCurrentCoins(), 200);
+    EXPECT_EQ(gameData().getCurrentFanLiang(), 0);
     feed();
     EXPECT_EQ(count(kApple), 1);
 }
 
 TEST_F(DiningRoom, WithoutEnergySheRefuses) {
     enter(6, {{kApple, 1}});
-    game_->setCurrentTiLi(0);
+    gameData().setCurrentTiLi(0);
     feed();
     EXPECT_TRUE(find<UI_EnergyNotEnoughDialog>());
     EXPECT_EQ(count(kApple), 1);
@@ -163,9 +162,9 @@ TEST_F(DiningRoom, WithoutEnergySheRefuses) {
 
 TEST_F(DiningRoom, AMealThatCompletesTheLevelOpensTheLevelUpDialog) {
     enter(6, {{kCarrot, 1}});
-    game_->setCurrentJingYan(game_->getLevelUpJingYanByLevelIndex(6) - 1);
+    gameData().setCurrentJingYan(gameData().getLevelUpJingYanByLevelIndex(6) - 1);
     feed();
-    EXPECT_EQ(game_->getCurrentLevel(), 7);
+    EXPECT_EQ(gameData().getCurrentLevel(), 7);
     EXPECT_TRUE(find<UI_LevelUpDialog>());
 }
 
@@ -179,7 +178,7 @@ TEST_F(DiningRoom, UsedUpPlatesMakeWayForTheNextThenThePreviousThenTheEmptyOne) 
     EXPECT_THAT(table(), ElementsAre("Milk"));
     feed();
     EXPECT_THAT(table(), ElementsAre("empty"));
-    EXPECT_THAT(game_->getCurrentFoodsArry(), IsEmpty());
+    EXPECT_THAT(gameData().getCurrentFoodsArry(), IsEmpty());
     EXPECT_FALSE(draggable());
 
     tap("cf_tool_gwc_1.png");

@@ -21,11 +21,11 @@ protected:
     }
 
     static void playAt(int level) {
-        GameDataService::getGameInstance()->setCurrentLevel(level);
-        GameSharedService::getGameInstance()->setCurrentPlayLevel(level);
+        gameData().setCurrentLevel(level);
+        gameShared().setCurrentPlayLevel(level);
     }
 
-    static void setHappiness(float value) { GameDataService::getGameInstance()->setCurrentKaiXinDu(value); }
+    static void setHappiness(float value) { gameData().setCurrentKaiXinDu(value); }
 
     void show(KVT_Princess* shown) {
         if (princess) princess->removeFromParent();
@@ -153,7 +153,7 @@ TEST_F(Princess, HerFaceFollowsHappinessOnlyAtTheNewestLevel) {
     }
 
     setHappiness(0);
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(29);
+    gameShared().setCurrentPlayLevel(29);
     send("cond_to_normal");
     EXPECT_EQ(showing(0), "animation_normal");
     EXPECT_THAT(heard(), ElementsAre("-normal", "+normal")) << "at an older level rest starts again";
@@ -176,7 +176,7 @@ TEST_F(Princess, AnInterruptedPoseFadesIntoTheNext) {
 
 TEST_F(Princess, BlinksStayTwoToFiveSecondsApartHoweverOftenRestBegins) {
     showAge(6);
-    GameSharedService::getGameInstance()->setCurrentPlayLevel(5);
+    gameShared().setCurrentPlayLevel(5);
     for (int i = 0; i < 4; ++i) send("cond_to_normal");
     heard();
 

@@ -35,8 +35,6 @@ protected:
         tap(centerOf(button(picture, foodId)));
         stepSeconds(0.5);
     }
-
-    GameDataService* game_ = GameDataService::getGameInstance();
 };
 
 TEST_F(FoodShop, EachCardListsItsCategoryWithTheFoodsOfLaterLevelsLocked) {
@@ -44,7 +42,7 @@ TEST_F(FoodShop, EachCardListsItsCategoryWithTheFoodsOfLaterLevelsLocked) {
     for (int category = 1; category <= 5; ++category) {
         tap(format("ui_dl_%d.png", 2 * category - 1));
         EXPECT_TRUE(shows(format("ui_btl_%d.png", category + 1)));
-        for (const KVT_foodInfo& food : game_->getFoodsArray()) {
+        for (const KVT_foodInfo& food : gameData().getFoodsArray()) {
             const char* expected = food.getUnLockLevel() <= 12 ? kBuy : kUnlock;
             EXPECT_EQ(button(expected, food.getFoodId()) != nullptr, food.getTypeId() == category)
                 << food.getFoodName();
@@ -58,7 +56,7 @@ TEST_F(FoodShop, SellsDownToTheLastCoinAndThePurchaseIsOnTheTable) {
     tap(kDrinks);
     press(kBuy, kMilk);
     press(kBuy, kMilk);
-    EXPECT_EQ(game_->getCurrentCoins(), 0);
+    EXPECT_EQ(gameData().getCurrentCoins(), 0);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"0", "2"}));
 
     tap(kBack);
@@ -73,8 +71,8 @@ TEST_F(FoodShop, OneCoinShortBuysNothing) {
     tap(kDrinks);
     press(kBuy, kMilk);
     EXPECT_TRUE(find<UI_NotEnoughDialog>());
-    EXPECT_EQ(game_->getCurrentCoins(), 9);
-    EXPECT_EQ(game_->getFoodNumByfoodIndex(kMilk), 0);
+    EXPECT_EQ(gameData().getCurrentCoins(), 9);
+    EXPECT_EQ(gameData().getFoodNumByfoodIndex(kMilk), 0);
 }
 
 TEST_F(FoodShop, TheBadgeStopsAt99AndAddsAPlus) {
@@ -89,7 +87,7 @@ TEST_F(FoodShop, TheBadgeStopsAt99AndAddsAPlus) {
 
 TEST_F(FoodShop, AFoodUnlockedEarlyIsChargedOnceAndStaysOnSale) {
     enter(1, 500);
-    const KVT_foodInfo& water = *game_->getFoodInfoByfoodIndex(kWater);
+    const KVT_foodInfo& water = *gameData().getFoodInfoByfoodIndex(kWater);
     tap(kDrinks);
     press(kUnlock, kWater);
     tap("ui_gmdj_1.png");
@@ -97,8 +95,8 @@ TEST_F(FoodShop, AFoodUnlockedEarlyIsChargedOnceAndStaysOnSale) {
     EXPECT_FALSE(button(kUnlock, kWater));
 
     press(kBuy, kWater);
-    EXPECT_EQ(game_->getFoodNumByfoodIndex(kWater), 1);
-    EXPECT_EQ(game_->getCurrentCoins(), 500 - water.getUnLockNowNeedCoins() - water.getNeedCoins());
+    EXPECT_EQ(gameData().getFoodNumByfoodIndex(kWater), 1);
+    EXPECT_EQ(gameData().getCurrentCoins(), 500 - water.getUnLockNowNeedCoins() - water.getNeedCoins());
 
     tap(kBack);
     tap(kDrinks);
@@ -111,10 +109,10 @@ TEST_F(FoodShop, ScrollingFromABuyButtonBuysNothingAndReachesTheLastFood) {
     const Vec2 start = centerOf(button(kBuy, 14));
     drag(start, start + Vec2{0, 700});
     stepSeconds(3);
-    EXPECT_EQ(game_->getCurrentCoins(), 500);
+    EXPECT_EQ(gameData().getCurrentCoins(), 500);
 
     press(kBuy, 17);
-    EXPECT_EQ(game_->getFoodNumByfoodIndex(17), 1);
+    EXPECT_EQ(gameData().getFoodNumByfoodIndex(17), 1);
 }
 
 }  // namespace

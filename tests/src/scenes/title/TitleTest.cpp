@@ -21,10 +21,10 @@ protected:
 };
 
 TEST_F(Title, WakesHerAndEndsTheLevelBeingPlayed) {
-    GameDataService::getGameInstance()->setIfSleepState(true);
+    gameData().setIfSleepState(true);
     store().setInt("LEVEL_CURRENT_PLAY", 3);
     open(createTitleScene);
-    EXPECT_FALSE(GameDataService::getGameInstance()->getIfSleepState());
+    EXPECT_FALSE(gameData().getIfSleepState());
     EXPECT_EQ(store().getInt("LEVEL_CURRENT_PLAY"), 0);
 }
 
