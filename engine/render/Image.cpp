@@ -78,18 +78,16 @@ std::optional<Image> Image::load(const std::filesystem::path& file) {
 
 std::optional<Image> Image::adopt(SDL_Surface* adopted) {
     Surface surface(adopted, SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Only a whole surface can be converted from a palette or a colour key.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return std::nullopt;
 
-    Image image{{surface->w, surface->h}};
-    image.pixels.reserve(std::size_t{4} * surface->w * surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-        image.pixels.insert(image.pixels.end(), row, row + 4 * surface->w);
-    }
-    premultiply(image.pixels);
+    Image image{{surface->w, surface->h}, std::vector<std::uint8_t>(std::size_t{4} * surface->w * surface->h)};
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * surface->w);
+    if (surface->format->Amask) premultiply(image.pixels);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -42,6 +44,10 @@ Texture* TextureCache::open(std::string_view file) {
 }
 
 void TextureCache::trim() {
+    // A step after dropping pictures, when their successors have taken what they need of the freed memory.
+    // The heap would keep the rest for ever.
+    if (std::exchange(hasDropped_, false)) malloc_trim(0);
+
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
@@ -52,6 +58,7 @@ void TextureCache::trim() {
         if (oldest == entries_.end()) return;
         bytes_ -= bytesOf(*oldest->second.texture);
         entries_.erase(oldest);
+        hasDropped_ = true;
     }
 }
 

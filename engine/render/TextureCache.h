@@ -40,6 +40,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t budget_ = std::size_t{64} << 20;
     float pixelsPerPoint_ = 1;
+    bool hasDropped_ = false;
 };
 
 TextureCache& textureCache();

@@ -30,16 +30,19 @@ double emptyWindowMegabytes() {
     return residentMegabytes();
 }
 
-/// Returns the number of scene changes.
-std::size_t tour(Rig& rig) {
+/// Visits every screen at every age, and returns the mean of the readings on the screens of the last age. A
+/// single reading wavers by a megabyte with the way that the heap's blocks happen to fall on pages.
+double tour(Rig& rig) {
+    double sum = 0;
     for (const int age : kDisplayAges) {
         for (const Screen& screen : allScreens()) {
             rig.selectLevel(age);
             rig.show(screen);
             rig.stepSeconds(0.5);
+            if (age == kDisplayAges.back()) sum += residentMegabytes();
         }
     }
-    return kDisplayAges.size() * allScreens().size();
+    return sum / allScreens().size();
 }
 
 }  // namespace
@@ -48,10 +51,11 @@ MemoryFigures measureMemory() {
     const double emptyWindow = inFreshProcess(emptyWindowMegabytes);
     return inFreshProcess([&] {
         Rig rig(kLastLevel);
-        tour(rig);
-        const double afterTour = residentMegabytes();
-        // Whole tours, so that the same screen is up and the same pictures are cached at both readings.
-        for (std::size_t changes = 0; changes < kFurtherChanges;) changes += tour(rig);
-        return MemoryFigures{afterTour - emptyWindow, residentMegabytes() - afterTour};
+        const double first = tour(rig);
+        // Whole tours, so that the same pictures are cached at both readings.
+        const std::size_t changesInATour = kDisplayAges.size() * allScreens().size();
+        double last = first;
+        for (std::size_t changes = 0; changes < kFurtherChanges; changes += changesInATour) last = tour(rig);
+        return MemoryFigures{first - emptyWindow, last - first};
     });
 }

@@ -10,6 +10,8 @@ constexpr int kRuns = 5;
 
 SceneChangeFigures measureOnce(const Screen& screen) {
     Rig rig(kLastLevel);
+    const Screen& title = allScreens().front();
+    if (screen.name != title.name) rig.show(title);
     const auto change = [&] { return millisecondsOf([&] { rig.show(screen); }); };
     return {.first = change(), .again = medianOf(kRuns, change)};
 }

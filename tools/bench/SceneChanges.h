@@ -4,7 +4,7 @@
 
 /// Milliseconds from the call that builds a screen until its first frame has been drawn.
 struct SceneChangeFigures {
-    /// With none of its pictures decoded, not even those that it shares with other screens.
+    /// Straight from the title, so that even the pictures which it shares with other screens are new.
     double first;
     /// From the screen to itself, which includes taking the old one down.
     double again;
