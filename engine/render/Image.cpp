@@ -84,7 +84,8 @@ std::optional<Image> Image::adopt(SDL_Surface* adopted) {
     }
     if (!surface) return std::nullopt;
 
-    Image image{{surface->w, surface->h}, std::vector<std::uint8_t>(std::size_t{4} * surface->w * surface->h)};
+    Image image{{surface->w, surface->h},
+                std::vector<std::uint8_t>(std::size_t{4} * surface->w * surface->h)};
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * surface->w);
     if (surface->format->Amask) premultiply(image.pixels);

@@ -67,7 +67,7 @@ pid_t play(const char* option, const char* value) {
 
 class RunningGame {
 public:
-    /// Returns when the script has finished building and the JVM starts.
+    /// Returns when the JVM starts.
     RunningGame() : process_(play("--save", save_.c_str())) {
         waitUntil([this] { return processName() == "java"; }, "the JVM did not start");
     }
