@@ -8,7 +8,9 @@
 #include "kit/RVTouchableSprite.h"
 #include "kit/WZBgLayer.h"
 #include "kit/WZPopLayer.h"
+#include "scenes/princess/KVT_Princess.h"
 #include "scenes/title/KVT_StartScene.h"
+#include "ui/MeterButton.h"
 
 using namespace engine;
 
@@ -32,6 +34,12 @@ std::ptrdiff_t rankAsExit(const Node* button) {
 
 bool isExit(const Node* button) {
     return rankAsExit(button) < std::ssize(kExits);
+}
+
+bool leadsAway(const Node* button) {
+    const std::string picture = pictureOf(button);
+    return isExit(button) || dynamic_cast<const MeterButton*>(button) || picture == "kvt_ui_minigame.png" ||
+           picture == "kvt_ui_icon_4.png" || picture == "ui_goldj.png";
 }
 
 /// Screens and dialogs are the game's own kinds of layer.
@@ -121,10 +129,18 @@ Vec2 Monkey::onOneOf(std::span<Node* const> nodes) {
     return nodes.empty() ? anywhere() : Playtest::centerOf(nodes[below(static_cast<int>(nodes.size()))]);
 }
 
+Vec2 Monkey::onThePrincess() {
+    const auto* princess = game_.find<KVT_Princess>();
+    const auto skeleton = princess ? Playtest::factsOf(princess).skeleton : std::nullopt;
+    if (!skeleton || skeleton->slots.empty()) return anywhere();
+    return skeleton->slots[below(static_cast<int>(skeleton->slots.size()))].second.center();
+}
+
 // Of two buttons it takes the one pressed less often, which gets it into the far corners of the game.
 Vec2 Monkey::onAButton() {
     std::vector<Node*> buttons = look().buttons;
-    if (frames_ < staysUntil_ && !game_.shows("MiniGames/UICommon/quit1.png")) std::erase_if(buttons, isExit);
+    if (frames_ < staysUntil_ && !game_.shows("MiniGames/UICommon/quit1.png"))
+        std::erase_if(buttons, leadsAway);
     if (buttons.empty()) return anywhere();
 
     const auto any = [&] { return buttons[below(static_cast<int>(buttons.size()))]; };
@@ -159,9 +175,7 @@ void Monkey::tapTwiceInOneFrame() {
 void Monkey::dragDraggable() {
     const Targets targets = look();
     const Vec2 from = onOneOf(targets.draggables.empty() ? targets.pictures : targets.draggables);
-    // The princess is somewhere on the middle line.
-    const Vec2 to{windowSize().width / 2, anywhere().y};
-    drag(from, below(4) ? to : anywhere());
+    drag(from, below(4) ? onThePrincess() : anywhere());
 }
 
 void Monkey::dragBlindly() {

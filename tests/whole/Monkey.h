@@ -36,6 +36,7 @@ private:
     Targets look();
     engine::Vec2 anywhere();
     engine::Vec2 onOneOf(std::span<engine::Node* const> nodes);
+    engine::Vec2 onThePrincess();
     engine::Vec2 onAButton();
     int below(int limit) { return static_cast<int>(dice_() % limit); }
 

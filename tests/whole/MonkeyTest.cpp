@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "core/DisplayAge.h"
 #include "core/GameDataService.h"
@@ -42,7 +43,9 @@ protected:
         for (const int end = monkey_.frames() + frames; monkey_.frames() < end && !HasFailure();) {
             monkey_.act();
             check();
-            takeEvents();
+            for (const Event& event : takeEvents()) {
+                if (event.name.starts_with("start: ")) princessStates_.insert(event.name.substr(7));
+            }
         }
     }
 
@@ -59,10 +62,12 @@ protected:
         for (const auto& [screen, frames] : monkey_.screens()) {
             std::printf("%8d %s\n", frames, screen.c_str());
         }
+        for (const std::string& state : princessStates_) std::printf("princess: %s\n", state.c_str());
     }
 
     const std::uint32_t seed_ = 100 * setting("MONKEY_SEED", 1) + GetParam();
     Monkey monkey_{*this, seed_};
+    std::set<std::string> princessStates_;
 };
 
 void expectASoundState() {
@@ -84,19 +89,30 @@ void expectASoundState() {
 }
 
 /// The parameter is the player's level; 0 is a new player.
-using MonkeyAtLevel = MonkeyTest;
+class MonkeyAtLevel : public MonkeyTest {
+protected:
+    /// Left to itself, a monkey soon has a tired princess and no food, and hardly ever ends a level.
+    void restock() {
+        GameDataService& data = *GameDataService::getGameInstance();
+        const int level = data.getCurrentLevel();
+        data.storeJingYanRemainder(
+            std::max(0, data.getLevelUpJingYanByLevelIndex(level) - oneOf({1, 60, 9999})));
+        data.setCurrentTiLi(oneOf({1.0f, 9999.0f, 9999.0f}));
+        const std::vector<KVT_foodInfo>& foods = data.getFoodsArray();
+        for (int units = 0; units < 3; ++units) {
+            data.addOneFoodByfoodIndex(foods[randomUnsigned() % foods.size()].getFoodId());
+        }
+    }
+};
 
 TEST_P(MonkeyAtLevel, BreaksNothingAndIsNeverShutIn) {
-    if (const int level = GetParam(); level > 0) {
-        seedPlayer(level, oneOf({0, 300, 5000}));
-        const int threshold = KVT_levelInfo::getLevelInfoArry().at(level - 1).getLevelUpJingYan();
-        store().setInt(savekey::kJingYan, std::max(0, threshold - oneOf({1, 60, threshold})));
-    }
+    if (GetParam() > 0) seedPlayer(GetParam(), oneOf({0, 300, 5000}));
     setFrame(oneOf<Size>({{640, 1136}, {640, 960}, {768, 1024}, {1080, 2400}}));
     launch();
 
     const int frames = setting("MONKEY_FRAMES", 6000);
     while (monkey_.frames() < frames && !HasFailure()) {
+        if (GameDataService::getGameInstance()->isStartTimer()) restock();
         shake(std::min(oneOf({500, 2000, 8000}), frames - monkey_.frames()), expectASoundState);
         expectAWayOut();
     }
