@@ -37,7 +37,7 @@ bool isExit(const Node* button) {
 }
 
 bool leadsAway(const Node* button) {
-    const std::string picture = pictureOf(button);
+    const std::string picture = Playtest::pictureOf(button);
     return isExit(button) || dynamic_cast<const MeterButton*>(button) || picture == "kvt_ui_minigame.png" ||
            picture == "kvt_ui_icon_4.png" || picture == "ui_goldj.png";
 }

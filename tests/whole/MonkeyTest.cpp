@@ -93,7 +93,7 @@ class MonkeyAtLevel : public MonkeyTest {
 protected:
     /// Left to itself, a monkey soon has a tired princess and no food, and hardly ever ends a level.
     void restock() {
-        GameDataService& data = *GameDataService::getGameInstance();
+        GameDataService& data = gameData();
         const int level = data.getCurrentLevel();
         data.storeJingYanRemainder(
             std::max(0, data.getLevelUpJingYanByLevelIndex(level) - oneOf({1, 60, 9999})));
@@ -112,7 +112,7 @@ TEST_P(MonkeyAtLevel, BreaksNothingAndIsNeverShutIn) {
 
     const int frames = setting("MONKEY_FRAMES", 6000);
     while (monkey_.frames() < frames && !HasFailure()) {
-        if (GameDataService::getGameInstance()->isStartTimer()) restock();
+        if (gameData().isStartTimer()) restock();
         shake(std::min(oneOf({500, 2000, 8000}), frames - monkey_.frames()), expectASoundState);
         expectAWayOut();
     }
