@@ -25,7 +25,6 @@ Ref<Action> jumpBy(float seconds, Vec2 offset, float height, int hops);
 
 Ref<Action> scaleTo(float seconds, float scale);
 Ref<Action> scaleTo(float seconds, float x, float y);
-Ref<Action> scaleBy(float seconds, float factor);
 /// Turns the shorter way.
 Ref<Action> rotateTo(float seconds, float degrees);
 Ref<Action> rotateBy(float seconds, float degrees);
@@ -45,8 +44,6 @@ Ref<Action> wait(float seconds);
 /// These take no time: in a sequence they run in order within one step. A sequence that one of them stops
 /// still plays out the rest of that step.
 Ref<Action> call(std::function<void()> callback);
-Ref<Action> show();
-Ref<Action> hide();
 Ref<Action> removeSelf();
 
 Ref<Action> sequence(std::vector<Ref<Action>> actions);

@@ -130,13 +130,6 @@ Ref<Action> scaleTo(float seconds, float x, float y) {
     });
 }
 
-Ref<Action> scaleBy(float seconds, float factor) {
-    return tween(seconds, scaleOf, [=](Node& node, Vec2 from, float t) {
-        const Vec2 scale = from * std::lerp(1.0f, factor, t);
-        node.setScale(scale.x, scale.y);
-    });
-}
-
 Ref<Action> rotateTo(float seconds, float degrees) {
     return tween(seconds, &Node::getRotation, [=](Node& node, float from, float t) {
         node.setRotation(t == 1 ? degrees : from + std::remainder(degrees - from, 360.0f) * t);
@@ -183,14 +176,6 @@ Ref<Action> wait(float seconds) {
 
 Ref<Action> call(std::function<void()> callback) {
     return make<Instant>([callback = std::move(callback)](Node&) { callback(); });
-}
-
-Ref<Action> show() {
-    return make<Instant>([](Node& node) { node.setVisible(true); });
-}
-
-Ref<Action> hide() {
-    return make<Instant>([](Node& node) { node.setVisible(false); });
 }
 
 Ref<Action> removeSelf() {

@@ -26,7 +26,7 @@ struct Image {
     /// Nothing when the file cannot be decoded. Safe on any thread.
     static std::optional<Image> load(const std::filesystem::path& file);
     /// Copies a surface with straight alpha, and frees it. Nothing for null.
-    static std::optional<Image> adopt(SDL_Surface* surface);
+    static std::optional<Image> adopt(SDL_Surface* adopted);
 
     bool savePng(const std::filesystem::path& file) const;
 };

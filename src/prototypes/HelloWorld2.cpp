@@ -37,7 +37,7 @@ bool HelloWorld2::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void HelloWorld2::changeStateWithCondition(std::string condition) {
+void HelloWorld2::changeStateWithCondition(const std::string& condition) {
     const PrincessState* target = states_.target(currentState_, condition);
     if (!target) return;
     targetState_ = target->name;

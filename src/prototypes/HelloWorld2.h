@@ -13,7 +13,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
     /// The bare transition, without the princess's own rules.
-    void changeStateWithCondition(std::string condition);
+    void changeStateWithCondition(const std::string& condition);
 
     static engine::Vec2 getLocationByTouchesInNode(const engine::Touch& touch, const engine::Node* node) {
         return node->convertToNodeSpace(touch.location);

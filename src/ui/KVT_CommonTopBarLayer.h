@@ -108,8 +108,8 @@ private:
     void initStartTip();
     engine::Sprite* showTip(const TipBubble& bubble);
     void pointTip(const TipBubble& bubble, const engine::Node* element, engine::Vec2 share);
-    /// Disables every button but `meter`, which may be null, and lifts that one above the dimmer.
-    void allowOnly(MeterButton* meter);
+    /// Disables every button but `allowed`, which may be null, and lifts that one above the dimmer.
+    void allowOnly(MeterButton* allowed);
     void setButtonsEnabled(bool enabled);
     void HomeShowPrompt(const engine::Node* button);
     void HomeChangePrompt();

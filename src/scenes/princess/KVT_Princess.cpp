@@ -51,7 +51,7 @@ std::string KVT_Princess::getUnhappyAnimationName() {
     return isChildOrHoldsBaby ? "animation_cry" : "animation_angry";
 }
 
-void KVT_Princess::changeStateWithCondition(std::string condition) {
+void KVT_Princess::changeStateWithCondition(const std::string& condition) {
     logLine("------------------------------------");
     logLine("current state: %s", currentState_.c_str());
     logLine("change condition: %s", condition.c_str());

@@ -26,7 +26,7 @@ public:
 
     /// Does nothing unless the current state lists the condition. Otherwise the listeners hear of the change
     /// before this returns; of the states that follow by themselves they hear during her later updates.
-    void changeStateWithCondition(std::string condition);
+    void changeStateWithCondition(const std::string& condition);
 
     /// A change reports the old state's end, then the new state's start.
     void setStateStartListener(StateListener listener) { startListener_ = std::move(listener); }
