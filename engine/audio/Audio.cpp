@@ -21,7 +21,8 @@ namespace engine::audio {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
+// 46 ms. The music plays on while the game is minimised, and then most of its cost is waking up to fill this.
+constexpr int kBufferFrames = 2048;
 constexpr int kVoices = 24;
 constexpr int kForever = -1;
 

@@ -1,8 +1,8 @@
 """Music and effects from the recipes in content/sounds/sounds.ini, which explains their format.
 
 The game asks for most sounds by a name that ends in .mp3, but that format pads both ends with silence, which
-would delay every click and tear every loop. The engine goes by a file's content, so effects are stored as WAV
-and music as Ogg Vorbis whatever they are called.
+would delay every click and tear every loop. The engine goes by a file's content, so all are stored as WAV
+whatever they are called. The music too: it plays on while the game is minimised, and then must cost nothing.
 """
 
 import configparser
@@ -153,7 +153,6 @@ def _master(mix, recipe):
     gain = min(recipe.level - loudness, HIGHEST_PEAK - peak)
     if not loudness + gain >= recipe.level - LEVEL_TOLERANCE:  # silence gives not-a-number
         raise BakeError(f"it is silent, or too deep or spiky to reach {recipe.level:g} dB without clipping")
-    sound = mix.with_name("sound.ogg" if recipe.is_music else "sound.wav")
-    encoding = ("-C", 5) if recipe.is_music else ("-e", "signed-integer", "-b", 16)
-    _sox("-D", cut, *encoding, sound, "gain", gain)
+    sound = mix.with_name("sound.wav")
+    _sox("-D", cut, "-e", "signed-integer", "-b", 16, sound, "gain", gain)
     return sound
