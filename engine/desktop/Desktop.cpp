@@ -23,7 +23,9 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr double kFullTilt = 0.6;
-constexpr double kTiltPerStep = 0.06;
+// Slow to lean and quick to level, so that a short press of an arrow key is a small correction.
+constexpr double kLeaningPerStep = 0.03;
+constexpr double kLevellingPerStep = 0.1;
 constexpr int kMinimisedPollMilliseconds = 200;
 
 std::atomic<bool> quitRequested = false;
@@ -82,7 +84,8 @@ private:
     void easeTilt() {
         const Uint8* keys = SDL_GetKeyboardState(nullptr);
         const double wanted = kFullTilt * (keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
-        tilt_ = std::clamp(wanted, tilt_ - kTiltPerStep, tilt_ + kTiltPerStep);
+        const double rate = (wanted - tilt_) * tilt_ < 0 ? kLevellingPerStep : kLeaningPerStep;
+        tilt_ = std::clamp(wanted, tilt_ - rate, tilt_ + rate);
         director().input().setTilt(tilt_);
     }
 
