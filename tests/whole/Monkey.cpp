@@ -139,8 +139,9 @@ Vec2 Monkey::onThePrincess() {
 // Of two buttons it takes the one pressed less often, which gets it into the far corners of the game.
 Vec2 Monkey::onAButton() {
     std::vector<Node*> buttons = look().buttons;
-    if (frames_ < staysUntil_ && !game_.shows("MiniGames/UICommon/quit1.png"))
+    if (frames_ < staysUntil_ && !game_.shows("MiniGames/UICommon/quit1.png")) {
         std::erase_if(buttons, leadsAway);
+    }
     if (buttons.empty()) return anywhere();
 
     const auto any = [&] { return buttons[below(static_cast<int>(buttons.size()))]; };
