@@ -5,6 +5,7 @@
 #include "kit/RVTouchableSprite.h"
 #include "kit/Screens.h"
 #include "minigames/framework/MiniGameLaunch.h"
+#include "minigames/framework/MiniGameRules.h"
 #include "scenes/princess/KVT_Princess.h"
 
 using namespace engine;
@@ -71,15 +72,15 @@ std::span<const Screen> allScreens() {
         {"bedroom", createBedroomScene, switchLight},
         {"shop", createFoodShopScene, flickList},
         {"hub", createMiniGameHubScene, flickList},
-        {"ladder", miniGame(1), tapAbout},
-        {"bird", miniGame(2), tapAbout},
-        {"jumper", miniGame(3), tapAbout},
-        {"breakout", miniGame(4), swipeAbout},
-        {"fishing", miniGame(5), tapAbout},
-        {"oddpicture", miniGame(6), tapAbout},
-        {"cardpairs", miniGame(7), tapAbout},
-        {"sorting", miniGame(8), swipeAbout},
-        {"whack", miniGame(9), tapAbout},
+        {"ladder", miniGame(kLadderGameId), tapAbout},
+        {"bird", miniGame(kBirdGameId), tapAbout},
+        {"jumper", miniGame(kJumperGameId), tapAbout},
+        {"breakout", miniGame(kBreakOutGameId), swipeAbout},
+        {"fishing", miniGame(kFishingGameId), tapAbout},
+        {"oddpicture", miniGame(kOddPictureGameId), tapAbout},
+        {"cardpairs", miniGame(kCardPairsGameId), tapAbout},
+        {"sorting", miniGame(kSortingGameId), swipeAbout},
+        {"whack", miniGame(kWhackGameId), tapAbout},
     };
     return screens;
 }
