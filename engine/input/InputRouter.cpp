@@ -8,10 +8,7 @@ namespace engine {
 namespace {
 
 std::vector<PlacedNode> frontToBack(const Director& director) {
-    std::vector<PlacedNode> nodes;
-    for (Node* root : director.roots()) {
-        if (root) appendInOrder(*root, NodeOrder::Input, nodes);
-    }
+    std::vector<PlacedNode> nodes = director.placedNodes(NodeOrder::Input);
     std::reverse(nodes.begin(), nodes.end());
     return nodes;
 }

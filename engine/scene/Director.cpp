@@ -88,6 +88,14 @@ void Director::draw(DrawList& list) const {
     }
 }
 
+std::vector<PlacedNode> Director::placedNodes(NodeOrder order) const {
+    std::vector<PlacedNode> nodes;
+    for (Node* root : roots()) {
+        if (root) appendInOrder(*root, order, nodes);
+    }
+    return nodes;
+}
+
 void Director::end() {
     while (!stack_.empty()) retireTopScene();
     switchScene();

@@ -10,6 +10,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NodeOrder.h"
 
 namespace engine {
 
@@ -71,13 +72,15 @@ public:
 
     /// The host's own layer, above everything of the game's.
     void setHostNode(Node* node) { hostNode_ = node; }
-    /// The trees that make a frame, back to front; any may be null.
-    std::array<Node*, 3> roots() const { return {running_, notificationNode_, hostNode_}; }
+    /// The nodes of the running scene and of the layers above it, back to front.
+    std::vector<PlacedNode> placedNodes(NodeOrder order) const;
 
     /// Takes every scene off the stage and lets go of it.
     void end();
 
 private:
+    /// The trees that make a frame, back to front; any may be null.
+    std::array<Node*, 3> roots() const { return {running_, notificationNode_, hostNode_}; }
     void retireTopScene();
     void switchScene();
 

@@ -94,14 +94,9 @@ bool Monkey::findTheWayOut() {
 }
 
 Monkey::Targets Monkey::look() {
-    std::vector<PlacedNode> placed;
-    for (Node* root : director().roots()) {
-        if (root) appendInOrder(*root, NodeOrder::Drawing, placed);
-    }
-
     Targets targets;
     const Rect window{0, 0, windowSize().width, windowSize().height};
-    for (const PlacedNode& each : placed) {
+    for (const PlacedNode& each : director().placedNodes(NodeOrder::Drawing)) {
         Node* node = each.node;
         if (dynamic_cast<WZUI::WZPopLayer*>(node)) targets = {};
         if (!each.clip.value_or(window).contains(Playtest::centerOf(node))) continue;

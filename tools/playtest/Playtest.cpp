@@ -204,10 +204,7 @@ void Playtest::native(std::string_view name, const std::string& argument) {
 }
 
 std::vector<Node*> Playtest::shownNodes() const {
-    std::vector<PlacedNode> placed;
-    for (Node* root : director().roots()) {
-        if (root) appendInOrder(*root, NodeOrder::Drawing, placed);
-    }
+    const std::vector<PlacedNode> placed = director().placedNodes(NodeOrder::Drawing);
     std::vector<Node*> nodes(placed.size());
     std::ranges::transform(placed, nodes.begin(), &PlacedNode::node);
     return nodes;
