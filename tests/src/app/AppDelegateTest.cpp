@@ -36,6 +36,18 @@ TEST_F(LifeCycle, ANewPlayerStartsWithMusicCoinsAndSixDrinks) {
     stepSeconds(1.5);  // Preloading finds any effect that is missing.
 }
 
+TEST_F(LifeCycle, StartUpWithdrawsOldRemindersAfterTheMusicAndBeforeTheTitle) {
+    launch();
+    // The title hides the banner when it is built.
+    const std::vector<std::string> milestones = {"loadAD", "game.mp3", "cancelLocalNotification", "showAD"};
+    std::vector<std::string> heard;
+    for (const Event& event : takeEvents()) {
+        const bool milestone = std::ranges::find(milestones, event.name) != milestones.end();
+        if (milestone && std::ranges::find(heard, event.name) == heard.end()) heard.push_back(event.name);
+    }
+    EXPECT_EQ(heard, milestones);
+}
+
 TEST_F(LifeCycle, TheGiftNeverLowersTheBalance) {
     store().setInt("My_Coins", 3500);
     launch();
