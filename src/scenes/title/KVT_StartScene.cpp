@@ -33,7 +33,8 @@ Scene* KVT_StartScene::scene() {
 bool KVT_StartScene::init() {
     if (!WZIAPScene::init()) return false;
     NQAD::showAD(false);
-    gameData().setIfSleepState(false);
+    // Left through the pause menu with the light off, she slept until now.
+    if (gameData().getIfSleepState()) gameData().wakeHerUp();
     gameShared().setCurrentPlayLevel(0);
 
     winSize_ = windowSize();

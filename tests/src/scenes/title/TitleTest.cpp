@@ -20,12 +20,19 @@ protected:
     }
 };
 
-TEST_F(Title, WakesHerAndEndsTheLevelBeingPlayed) {
+TEST_F(Title, WakesHerKeepingTheEnergySheGainedAndEndsTheLevelBeingPlayed) {
+    gameData().startMeterClocks();
+    gameData().setCurrentTiLi(0);
     gameData().setIfSleepState(true);
     store().setInt("LEVEL_CURRENT_PLAY", 3);
+    shiftClock(600);
+
     open(createTitleScene);
+
     EXPECT_FALSE(gameData().getIfSleepState());
     EXPECT_EQ(store().getInt("LEVEL_CURRENT_PLAY"), 0);
+    EXPECT_NEAR(gameData().getCurrentTiLi() / static_cast<float>(gameData().getMaxTiLiByLevelIndex(1)), 0.1,
+                0.001);
 }
 
 TEST_F(Title, TheMusicSwitchIsRememberedBetweenVisits) {
