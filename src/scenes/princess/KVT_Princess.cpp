@@ -46,9 +46,19 @@ KVT_Princess::KVT_Princess(std::string_view skeletonFile, std::string_view atlas
     : SkeletonNode(skeletonFile, atlasFile, scale), states_(std::move(states)) {}
 
 std::string KVT_Princess::getUnhappyAnimationName() {
-    const int age = gameData().getCurrentDisplayLevel(0);
-    const bool isChildOrHoldsBaby = age <= 12 || age == 30;
-    return isChildOrHoldsBaby ? "animation_cry" : "animation_angry";
+    // A child cries and a young woman sulks; at 30 she cries with her baby.
+    switch (gameData().getCurrentDisplayLevel(0)) {
+        case 1:
+        case 3:
+        case 6:
+        case 12:
+        case 30: return "animation_cry";
+        case 18:
+        case 22:
+        case 26:
+        case 29: return "animation_angry";
+        default: return "";
+    }
 }
 
 void KVT_Princess::changeStateWithCondition(const std::string& condition) {
