@@ -58,7 +58,7 @@ protected:
     std::vector<std::string> reports;
 };
 
-TEST_F(Princess, EveryAgeGoesThroughFoodDrinkAndItsToolsAndBackToRest) {
+TEST_F(Princess, EveryAgeGoesThroughEachOfHerConditionsAndBackToRest) {
     // The states whose ends the care room waits for, in the order of the tools.
     const std::map<int, std::vector<std::string>> toolStates{
         {1, {"one_nipple", "one_powder", "one_bell", "one_balloom"}},
@@ -71,21 +71,50 @@ TEST_F(Princess, EveryAgeGoesThroughFoodDrinkAndItsToolsAndBackToRest) {
         {29, {"twentynine_education", "twentynine_fan", "twentynine_oliveoil", "twentynine_towel"}},
         {30, {"thirty_toyb", "thirty_windmill", "thirty_diaper", "thirty_nippleb"}},
     };
+    /// The states that a condition takes her through; the condition that brings her back to rest if she does
+    /// not come back by herself; what the room sends every second meanwhile. At rest the light going on and
+    /// rest itself change nothing.
+    struct Trip {
+        std::vector<std::string> states;
+        std::string back;
+        std::string refresh = "cond_to_normal";
+    };
     constexpr std::size_t kFirstTool = 4;
     for (const auto& [age, conditions] : testConditionNames()) {
-        std::map<std::string, std::string> trips{{"cond_get_food", "eat"}, {"cond_get_drink", "drink"}};
+        std::map<std::string, Trip> trips{
+            {"cond_get_food", {{"eat"}, ""}},
+            {"cond_get_drink", {{"drink"}, ""}},
+            {"cond_light_off", {{"fall_asleep", "sleep", "wake_up"}, "cond_light_on"}},
+            {"cond_light_on", {{}, ""}},
+            {"cond_to_sleep", {{"thirty_sleep"}, "cond_to_normal", "cond_to_sleep"}},
+            {"cond_to_normal", {{}, ""}},
+        };
         for (std::size_t tool = 0; tool < 4; ++tool) {
-            trips[conditions[kFirstTool + tool]] = toolStates.at(age)[tool];
+            trips[conditions[kFirstTool + tool]] = {{toolStates.at(age)[tool]}, ""};
         }
 
         showAge(age);
-        for (const auto& [condition, target] : trips) {
+        for (const std::string& condition : conditions) {
             SCOPED_TRACE(format("%s at %d", condition.c_str(), age));
+            const Trip& trip = trips.at(condition);
             send(condition);
-            pass(1, "cond_to_normal");
-            EXPECT_EQ(state(), target) << "the refresh must not cut it short";
-            pass(4, "cond_to_normal");
-            EXPECT_THAT(heard(), ElementsAre("-normal", '+' + target, '-' + target, "+normal"));
+            pass(1, trip.refresh);
+            if (!trip.states.empty()) {
+                EXPECT_EQ(state(), trip.states[0]) << "the refresh must not cut it short";
+            }
+            pass(5, trip.refresh);
+            if (!trip.back.empty()) {
+                send(trip.back);
+                pass(6, "cond_to_normal");
+            }
+
+            std::vector<std::string> reports;
+            if (!trip.states.empty()) reports = {"-normal"};
+            for (const std::string& visited : trip.states)
+                reports.insert(reports.end(), {'+' + visited, '-' + visited});
+            if (!trip.states.empty()) reports.push_back("+normal");
+            EXPECT_EQ(heard(), reports);
+            EXPECT_EQ(state(), "normal");
             EXPECT_EQ(showing(0), "animation_normal");
         }
     }
