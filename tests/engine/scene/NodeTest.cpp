@@ -64,3 +64,36 @@ TEST_F(NodeTest, VisibilityPassesToChildrenButOpacityDoesNot) {
     parent->setVisible(false);
     EXPECT_TRUE(frame().vertices().empty());
 }
+
+TEST_F(NodeTest, WhatIsOffStageWaitsForItAndASceneMayComeOnAsAChild) {
+    const Ref<Probe> later = probe("later");
+    Sprite* sprite = later->addChild(Sprite::create("red.png"));
+    sprite->runAction(moveBy(0.5f, {30, 0}));
+    sprite->timers().scheduleOnce("timer", 0.1f, noting("timer"));
+    later->scheduleUpdate();
+    step(60);
+    EXPECT_EQ(sprite->getPositionX(), 0);
+    EXPECT_EQ(diary, Diary{});
+
+    scene->addChild(Node::create())->addChild(later);
+    step(6);
+    EXPECT_FLOAT_EQ(sprite->getPositionX(), 6);
+    EXPECT_EQ(diary, (Diary{"later enter", "later update", "later update", "later update", "later update",
+                            "later update", "later update", "timer"}));
+}
+
+TEST_F(NodeTest, ChildrenAndActionsMayComeAndGoWhileTheyAreWalked) {
+    Node* first = scene->addChild(Node::create());
+    Node* doomed = scene->addChild(Node::create());
+    first->runAction(call([&] {
+        doomed->removeFromParent();
+        first->runAction(call(noting("added to the node")));
+        scene->addChild(Node::create())->runAction(call(noting("added to a newcomer")));
+    }));
+    doomed->runAction(call(noting("removed")));
+    step();
+    EXPECT_EQ(diary, Diary{});
+    step();
+    EXPECT_EQ(diary, (Diary{"added to the node", "added to a newcomer"}));
+    EXPECT_EQ(scene->children().size(), 2u);
+}

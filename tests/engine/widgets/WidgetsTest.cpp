@@ -156,6 +156,20 @@ TEST_F(WidgetsTest, ABitmapLabelIsCentredAndSkipsWhatItsFontLacks) {
     EXPECT_EQ(BitmapLabel::create("1?1", "digits.fnt")->getBoundingBox(), (Rect{-12, -15, 24, 30}));
 }
 
+TEST_F(WidgetsTest, AFontLabelFadesAndTintsItsGlyphs) {
+    menu->removeFromParent();
+    Label* label = scene->addChild(BitmapLabel::create("11", "digits.fnt"));
+    label->setPosition(kOnButton);
+    label->setOpacity(51);
+    label->setColor({0, 128, 255});
+    ASSERT_EQ(frame().vertices().size(), 8u);
+    for (const auto& vertex : frame().vertices()) {
+        EXPECT_EQ(vertex.color[0], 0);
+        EXPECT_EQ(vertex.color[2], 51);
+        EXPECT_EQ(vertex.color[3], 51);
+    }
+}
+
 TEST_F(WidgetsTest, ParticlesStayWhereTheyWereBornAndTheSystemRemovesItself) {
     menu->removeFromParent();
     const Ref<ParticleSystem> puff = scene->addChild(ParticleSystem::create("puff.plist"));
