@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "kit/Stagecraft.h"
 #include "minigames/framework/MiniGameStagecraft.h"
 #include "minigames/ladder/LadderRules.h"
@@ -82,7 +81,7 @@ void MiniGameJumpLadderScene::addButtons() {
 }
 
 Sprite* MiniGameJumpLadderScene::addDecoration() {
-    const std::string picture = path(format("beidaoju%d.png", randomInt() % 6 + 1));
+    const std::string picture = path(format("beidaoju%d.png", random() % 6 + 1));
     return decorations_.emplace_back(playLayer_->addChild(Sprite::create(picture), kDecorationZ));
 }
 
@@ -94,7 +93,7 @@ void MiniGameJumpLadderScene::addCloud(LadderProp* cloud, Vec2 position) {
 
 void MiniGameJumpLadderScene::addPropActor() {
     const int chance = bombChance(cloudsSinceBomb_);
-    const bool bomb = chance > 0 && randomInt() % 100 < chance;
+    const bool bomb = chance > 0 && random() % 100 < chance;
     addCloud(LadderProp::create(bomb, bomb ? 0 : -1), steps_.back()->getPosition() + kStep);
 }
 
@@ -172,8 +171,8 @@ void MiniGameJumpLadderScene::updateBeiJingDaoju(int clouds) {
         decorations_.pop_front();
 
         Sprite* decoration = addDecoration();
-        const int jitterX = decorationJitter(randomInt(), 5, 10);
-        const int jitterY = decorationJitter(randomInt(), 10, 4);
+        const int jitterX = decorationJitter(random(), 5, 10);
+        const int jitterY = decorationJitter(random(), 10, 4);
         decoration->setPosition(kMiniGameSizeDevice.width + decoration->getWidth() / 2 + jitterX,
                                 kMiniGameSizeDevice.height + decoration->getHeight() + jitterY);
     }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/base/Random.h"
 #include "engine/widgets/Menu.h"
 #include "minigames/framework/MiniGamePlayLayer.h"
 #include "minigames/ladder/LadderProp.h"
@@ -17,6 +18,9 @@ public:
 
     bool init() override;
     void update(float seconds) override;
+
+    /// Every draw of the game's own, from 0 to 2^31 - 1.
+    static int random() { return engine::randomInt(); }
 
     void oneGridItemClick() { jump(1); }
     void twoGridItemClick() { jump(2); }
