@@ -172,3 +172,17 @@ TEST_F(KeyValueStoreTest, ASaveThatCannotBeWrittenFromTheStartIsStillRead) {
     EXPECT_EQ(save.getInt("coins"), 5);
     EXPECT_TRUE(save.takeWriteFailure());
 }
+
+TEST_F(KeyValueStoreTest, ChangingTheWritablePathLeavesTheSaveWhereItIs) {
+    ASSERT_EQ(open(), OpenResult::Opened);
+    const TempFolder elsewhere;
+    files::setWritablePath(elsewhere.path());
+    save.setInt("coins", 5);
+    save.flush();
+    save.commit();
+    save.close();
+
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+    ASSERT_EQ(open(), OpenResult::Opened);
+    EXPECT_EQ(save.getInt("coins"), 5);
+}
