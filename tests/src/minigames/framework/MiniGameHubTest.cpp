@@ -1,7 +1,9 @@
 #include "kit/Screens.h"
+#include "minigames/fishing/MiniGameFishingScene.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "tests/support/MiniGameTest.h"
+#include "tests/support/bots/HubSteps.h"
 
 using namespace engine;
 using namespace testing;
@@ -67,6 +69,25 @@ TEST_F(MiniGameHubTest, WinningsAreCountedUpBeforeAnyTapIsObeyed) {
 
     press("game1.png");
     EXPECT_TRUE(find<MiniGameReminder>());
+}
+
+TEST_F(MiniGameHubTest, TwoTapsOnStartLaunchTheGameOnceHalfASecondAfterTheFirst) {
+    openHub();
+    pickMiniGame(*this, 5);
+    EXPECT_TRUE(shows("MiniGames/UICommon/name5.png"));
+    press("start.png");
+    step(15);
+    press("start.png");
+    step(10);
+    EXPECT_TRUE(find<MiniGameReminder>());
+
+    step(6);
+    const engine::Ref<MiniGameFishingScene> game = find<MiniGameFishingScene>();
+    ASSERT_TRUE(game);
+    stepSeconds(1);
+    EXPECT_EQ(find<MiniGameFishingScene>(), game);
+    EXPECT_EQ(director().getSceneCount(), 3);
+    EXPECT_EQ(std::ranges::count(eventNames(EventKind::Sound), "MiniGames/UICommon/button.wav"), 3);
 }
 
 }  // namespace
