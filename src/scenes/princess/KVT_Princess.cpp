@@ -135,9 +135,10 @@ void KVT_Princess::bodyAnimationStarted() {
 }
 
 void KVT_Princess::enterPendingState() {
+    // An overlay empties the queue while successors still wait on the body track. What starts then is no
+    // new state: she stays in hers, and the rooms hear of no change.
+    if (pendingStates_.empty()) return setToSetupPose();
     leaveState();
-    // An overlay empties the queue while successors still wait on the body track; they keep the state.
-    if (pendingStates_.empty()) return enterState(currentState_);
     const std::string next = std::move(pendingStates_.front());
     pendingStates_.pop_front();
     enterState(next);

@@ -297,7 +297,8 @@ TEST_F(PrincessWithOddTable, ASuccessorWhoseNameWasDroppedKeepsTheState) {
     send("wink");
     heard();
     step(31);
-    EXPECT_THAT(heard(), ElementsAre("-wink", "+wink", "-wink", "+normal"));
+    EXPECT_THAT(heard(), ElementsAre("-wink", "+normal"))
+        << "only the overlay's end, as the successor clears it";
 }
 
 }  // namespace
