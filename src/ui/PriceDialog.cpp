@@ -9,10 +9,15 @@ void PriceDialog::chargePrice() const {
 }
 
 void PriceDialog::tryPurchase() {
-    const bool affordable = gameData().getCurrentCoins() >= price_;
-    if (affordable) purchase();
+    if (gameData().getCurrentCoins() >= price_) {
+        purchase();
+        return closeDialog(this);
+    }
+    const bool first = opensNotEnoughFirst();
+    const int z = notEnoughZ_;
+    if (first) openDialog(UI_NotEnoughDialog::create(true), z);
     closeDialog(this);
-    if (!affordable) openDialog(UI_NotEnoughDialog::create(true), notEnoughZ_);
+    if (!first) openDialog(UI_NotEnoughDialog::create(true), z);
 }
 
 void PriceDialog::clickClose() {

@@ -18,6 +18,8 @@ protected:
 
 private:
     virtual void purchase() = 0;
+    /// Whether the not-enough dialog comes up before this one goes, rather than after.
+    virtual bool opensNotEnoughFirst() const { return false; }
 
     int price_;
     int notEnoughZ_;

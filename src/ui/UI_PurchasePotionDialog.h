@@ -18,6 +18,7 @@ public:
 
 private:
     void purchase() override;
+    bool opensNotEnoughFirst() const override { return true; }
 
     UI_PurchasePotionDelegate* delegate_ = nullptr;
     bool fromDrag_;
