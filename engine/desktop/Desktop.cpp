@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Device.h"
 #include "engine/base/Log.h"
+#include "engine/desktop/KeyTilt.h"
 #include "engine/desktop/MessageCard.h"
 #include "engine/desktop/StepPacer.h"
 #include "engine/desktop/Window.h"
@@ -22,10 +23,6 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-constexpr double kFullTilt = 0.6;
-// Slow to lean and quick to level, so that a short press of an arrow key is a small correction.
-constexpr double kLeaningPerStep = 0.03;
-constexpr double kLevellingPerStep = 0.1;
 constexpr int kMinimisedPollMilliseconds = 200;
 
 std::atomic<bool> quitRequested = false;
@@ -83,10 +80,7 @@ private:
 
     void easeTilt() {
         const Uint8* keys = SDL_GetKeyboardState(nullptr);
-        const double wanted = kFullTilt * (keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
-        const double rate = (wanted - tilt_) * tilt_ < 0 ? kLevellingPerStep : kLeaningPerStep;
-        tilt_ = std::clamp(wanted, tilt_ - rate, tilt_ + rate);
-        director().input().setTilt(tilt_);
+        director().input().setTilt(tilt_.step(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]));
     }
 
     void handle(const SDL_Event& event) {
@@ -141,7 +135,7 @@ private:
     StepPacer pacer_;
     std::chrono::steady_clock::time_point lastLap_ =
         std::chrono::steady_clock::now() - std::chrono::milliseconds(17);
-    double tilt_ = 0;
+    KeyTilt tilt_;
     bool minimised_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/desktop/KeyTilt.h"
 #include "engine/desktop/StepPacer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
@@ -30,6 +31,21 @@ TEST(StepPacer, CatchesUpByFourStepsAtMostAndSleepsWhenAhead) {
     EXPECT_EQ(pacer.advance(3.0), 4);
     EXPECT_EQ(pacer.advance(0.002), 0);
     EXPECT_NEAR(pacer.secondsToNextFrame(1.0 / 60), 1.0 / 60 - 0.002, 1e-6);
+}
+
+TEST(KeyTilt, LeansToFullTiltWhileAnArrowIsHeldAndLevelsFasterWhenLetGo) {
+    const struct {
+        int direction, steps;
+        double tilt;
+    } presses[] = {
+        {1, 10, 0.3}, {1, 10, 0.6}, {1, 30, 0.6}, {0, 3, 0.3}, {-1, 3, 0}, {-1, 40, -0.6}, {1, 6, 0},
+    };
+    KeyTilt keys;
+    double tilt = 0;
+    for (const auto& [direction, steps, expected] : presses) {
+        for (int i = 0; i < steps; ++i) tilt = keys.step(direction);
+        EXPECT_NEAR(tilt, expected, 1e-9) << direction << " for " << steps;
+    }
 }
 
 class DesktopTest : public testing::Test, public Application {
