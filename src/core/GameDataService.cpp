@@ -61,7 +61,8 @@ void GameDataService::setCurrentCoins(int coins) {
 }
 
 void GameDataService::addCoins(int coins) {
-    setCurrentCoins(saturatingSum(getCurrentCoins(), coins));
+    // A very poor mini-game play pays less than nothing; it may empty the purse, not overdraw it.
+    setCurrentCoins(std::max(0, saturatingSum(getCurrentCoins(), coins)));
 }
 
 int GameDataService::getCurrentMiniGameGetCoins() const {

@@ -118,7 +118,7 @@ public:
     int getCurrentCoins() const;
     /// Posts `kCoinsChanged` when the balance changes.
     void setCurrentCoins(int coins);
-    /// Adds to the balance, stopping at the largest int.
+    /// Adds to the balance, which stays between 0 and the largest int.
     void addCoins(int coins);
     /// Whoever spends checks the balance first.
     void spendCoins(int price) { addCoins(-price); }

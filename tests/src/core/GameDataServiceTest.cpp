@@ -72,7 +72,7 @@ TEST_F(GameData, PlayCountsOnlyAtTheNewestLevelButFoodAlways) {
     EXPECT_EQ(data.getCurrentJingYan(), 75);
 }
 
-TEST_F(GameData, OnlyChangesArePostedAndCoinsDoNotWrapAround) {
+TEST_F(GameData, OnlyChangesArePostedAndCoinsStayInRange) {
     int coins = 0, experience = 0;
     Observers observers;
     observers.observe(notification::kCoinsChanged, [&] { ++coins; });
@@ -83,6 +83,9 @@ TEST_F(GameData, OnlyChangesArePostedAndCoinsDoNotWrapAround) {
     data.addCoins(100);
     EXPECT_EQ(coins, 2);
     EXPECT_EQ(data.getCurrentCoins(), INT_MAX);
+    data.setCurrentCoins(0);
+    data.addCoins(-1);
+    EXPECT_EQ(data.getCurrentCoins(), 0);
 
     data.setCurrentJingYan(0);
     data.setCurrentJingYan(-5);
