@@ -96,6 +96,32 @@ TEST_F(DesktopTest, TurnsWindowEventsIntoInputAndLifeCycleCalls) {
                                             "background", "foreground", "scene exit"));
 }
 
+TEST_F(DesktopTest, GoingToTheBackgroundAndQuittingLeaveTheWholeSaveInItsOneFile) {
+    // What is in the save's own file alone, without the journal that the database writes beside it.
+    const auto savedInTheFile = [&](const char* key) {
+        const TempFolder copy;
+        std::filesystem::copy_file(options.saveDir / "save.db", copy.path() / "save.db");
+        KeyValueStore alone;
+        EXPECT_EQ(alone.open(copy.path()), KeyValueStore::OpenResult::Opened);
+        return alone.getInt(key);
+    };
+    ASSERT_EQ(store().open(options.saveDir), KeyValueStore::OpenResult::Opened);
+    store().setInt("coins", 5);
+    store().flush();
+    store().commit();
+    enterBackground();
+    EXPECT_EQ(savedInTheFile("coins"), 5);
+    store().close();
+
+    options.afterLaunch = [] {
+        store().setInt("apples", 3);
+        store().flush();
+        store().commit();
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(savedInTheFile("apples"), 3);
+}
+
 TEST_F(DesktopTest, TellsOfADamagedSaveInAMessageThatTakesTheInputUntilDismissed) {
     folder.write("save/save.db", std::string(5000, 'x'));
     const JournalSpy journal;
