@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/desktop/KeyTilt.h"
 #include "engine/desktop/StepPacer.h"
@@ -126,6 +129,29 @@ TEST_F(DesktopTest, TellsOfADamagedSaveInAMessageThatTakesTheInputUntilDismissed
     folder.write("save/save.db", std::string(5000, 'x'));
     const JournalSpy journal;
     EXPECT_EQ(run({click(SDL_MOUSEBUTTONDOWN), click(SDL_MOUSEBUTTONUP), escape(), escape()}), 0);
+    EXPECT_EQ(journal.names(journal::Kind::Message).size(), 1u);
+    EXPECT_THAT(diary, testing::ElementsAre("scene enter", "scene key", "scene exit"));
+}
+
+TEST_F(DesktopTest, TellsOnceThatTheSaveCannotBeWrittenAndPlaysOn) {
+    const auto limitFileSize = [](rlim_t bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    Timers writer;
+    options.afterLaunch = [&] {
+        limitFileSize(0);
+        writer.schedule("write", 0, [] {
+            store().setInt("coins", store().getInt("coins") + 1);
+            store().flush();
+        });
+    };
+    const JournalSpy journal;
+    EXPECT_EQ(run({click(SDL_MOUSEBUTTONDOWN), click(SDL_MOUSEBUTTONUP), escape(), escape()}), 0);
+    limitFileSize(RLIM_INFINITY);
     EXPECT_EQ(journal.names(journal::Kind::Message).size(), 1u);
     EXPECT_THAT(diary, testing::ElementsAre("scene enter", "scene key", "scene exit"));
 }
