@@ -15,8 +15,8 @@ struct SpriteFrame {
     static SpriteFrame whole(Texture* texture);
     static SpriteFrame fromFile(std::string_view file);
 
-    /// Frames by name. An unknown name is reported and gives a frame of no size.
-    static void registerNamed(std::string_view name, SpriteFrame frame);
+    /// A frame by name. No frames are registered by name, so the name is reported and the frame has no
+    /// size.
     static SpriteFrame named(std::string_view name);
 
     /// The rectangle in texture coordinates. Needs a texture.
