@@ -27,7 +27,6 @@ struct Acceleration {
     double x = 0;
     double y = 0;
     double z = -1;
-    double timestamp = 0;  ///< seconds of game time
 };
 
 /// The input side of a node: switch a kind of input on, and override its handlers. Only nodes on stage get

@@ -1,6 +1,5 @@
 #include "engine/input/InputRouter.h"
 
-#include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeOrder.h"
 
@@ -85,7 +84,6 @@ void InputRouter::pressKey(KeyCode key) {
 }
 
 void InputRouter::deliverTilt() {
-    tilt_.timestamp += 1.0 / kStepsPerSecond;
     if (isOpen()) Node::deliverAcceleration(tilt_);
 }
 
