@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,7 +22,6 @@ public:
 
     /// True for the value that stands for "not there".
     bool empty() const { return kind_ == Kind::Nothing; }
-    bool contains(std::string_view key) const { return !(*this)[key].empty(); }
 
     /// A dictionary's value for the key, or the empty value.
     const PropertyList& operator[](std::string_view key) const;

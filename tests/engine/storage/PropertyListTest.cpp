@@ -18,7 +18,6 @@ TEST(PropertyList, ReadsNestedValuesInFileOrder) {
                                                   "test");
     EXPECT_EQ(list.description(), "{z: [{name: Tom & Tim}, true], a: -2.75}");
     EXPECT_EQ(list["z"].items().at(0)["name"].asString(), "Tom & Tim");
-    EXPECT_TRUE(list.contains("a"));
     EXPECT_TRUE(list["absent"]["deeper"].empty());
     EXPECT_EQ(list["z"].asInt(), 0);
 }
