@@ -13,11 +13,10 @@ void PriceDialog::tryPurchase() {
         purchase();
         return closeDialog(this);
     }
-    const bool first = opensNotEnoughFirst();
-    const int z = notEnoughZ_;
-    if (first) openDialog(UI_NotEnoughDialog::create(true), z);
+    // A removed dialog lives to the end of the step, so its members may still be read once it is closed.
+    if (opensNotEnoughFirst()) openDialog(UI_NotEnoughDialog::create(true), notEnoughZ_);
     closeDialog(this);
-    if (!first) openDialog(UI_NotEnoughDialog::create(true), z);
+    if (!opensNotEnoughFirst()) openDialog(UI_NotEnoughDialog::create(true), notEnoughZ_);
 }
 
 void PriceDialog::clickClose() {
